@@ -1,0 +1,35 @@
+# Shared test helpers.
+#
+# GoogleTest is built from Debian's sources in /usr/src/googletest in both
+# configurations, so the cross build gets an AArch64 copy.
+set(KIT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+if(NOT TARGET gtest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(${KIT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/_googletest EXCLUDE_FROM_ALL)
+endif()
+
+set(KIT_QEMU_SVE256 qemu-aarch64 -cpu max,sve256=on -L /usr/aarch64-linux-gnu)
+set(KIT_QEMU_SVE512 qemu-aarch64 -cpu max,sve512=on -L /usr/aarch64-linux-gnu)
+
+# kit_add_gtest(<name> SOURCES ... [LIBS ...] [SVE512] [ARGS ...] [LABELS ...])
+# One executable, one ctest entry (GoogleTest prints each case).
+function(kit_add_gtest name)
+  cmake_parse_arguments(T "SVE512" "" "SOURCES;LIBS;ARGS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main gmock)
+  if(T_SVE512)
+    kit_use_sve512(${name})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# Run a target's tests on a 512-bit SVE machine instead of the default 256.
+function(kit_use_sve512 target)
+  if(CMAKE_CROSSCOMPILING)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${KIT_QEMU_SVE512}")
+  endif()
+endfunction()
