@@ -1,0 +1,72 @@
+/*
+ * Private helpers of libcodara: error codes and the checks every coder makes.
+ */
+#ifndef CODARA_ASN_INTERNAL_H
+#define CODARA_ASN_INTERNAL_H
+
+#include "asn_codec_types.h"
+
+/* Error codes stored in a context's error field (returned negated). */
+enum {
+    ASN_ERR_SHORT_INPUT = 1,   /* read past the end, or decoded data does not fit */
+    ASN_ERR_XER_SYNTAX = 2,
+    ASN_ERR_CHOICE = 3,        /* bad CHOICE index, or no alternative matches */
+    ASN_ERR_OUTPUT_FULL = 5,
+    ASN_ERR_ENCODE_ARG = 6,    /* bad encode argument or inexpressible value */
+    ASN_ERR_UNSUPPORTED = 7,
+    ASN_ERR_DECODE_ARG = 9,    /* bad decode argument or undecodable contents */
+    ASN_ERR_CONSTRAINT = 10,   /* constraint or format violation */
+    ASN_ERR_TAG_CLASS = 12,
+    ASN_ERR_TAG_FORM = 13,
+    ASN_ERR_TAG_NUMBER = 14,
+    ASN_ERR_POOL_EXHAUSTED = 15,
+    ASN_ERR_OPEN_TYPE_KEY = 16,
+    ASN_ERR_NO_POOL = 17,
+};
+
+/* Stores code unless an earlier error is already recorded: the first error
+ * of an operation is the one reported. */
+static inline void AsnSetError(AsnCtx *ctx, uint32_t code)
+{
+    if (ctx->error == ASN1_SUCC) {
+        ctx->error = code;
+    }
+}
+
+/* Entry checks of every per-type coder; false means "return now". */
+static inline bool AsnCoderEntryOk(const AsnDesc *desc, const void *value, AsnCtx *ctx, uint32_t argError)
+{
+    if (ctx == NULL) {
+        return false;
+    }
+    if (desc == NULL || value == NULL || ctx->buf == NULL || ctx->buf->data == NULL ||
+        desc->encode == NULL || desc->decode == NULL) {
+        AsnSetError(ctx, argError);
+        return false;
+    }
+    return ctx->error == ASN1_SUCC;
+}
+
+#define ASN_ENCODER_ENTRY(desc, value, ctx) \
+    do { if (!AsnCoderEntryOk((desc), (value), (ctx), ASN_ERR_ENCODE_ARG)) return; } while (0)
+#define ASN_DECODER_ENTRY(desc, value, ctx) \
+    do { if (!AsnCoderEntryOk((desc), (value), (ctx), ASN_ERR_DECODE_ARG)) return; } while (0)
+
+/* Pointer-mode values hold a pointer where static-array values hold the
+ * elements; both sit unaligned right after a count field. */
+static inline void *AsnLoadPtr(const void *at)
+{
+    void *p;
+    __builtin_memcpy(&p, at, sizeof p);
+    return p;
+}
+
+static inline void AsnStorePtr(void *at, const void *p)
+{
+    __builtin_memcpy(at, &p, sizeof p);
+}
+
+/* Writes the low width bytes of v (1, 2, 4 or 8); false for other widths. */
+bool AsnStoreUintWidth(void *dst, uint8_t width, uint64_t v);
+
+#endif /* CODARA_ASN_INTERNAL_H */
