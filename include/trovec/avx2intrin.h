@@ -1,0 +1,5 @@
+/* x86 header name: every trovec declaration is reachable from here. */
+#ifndef TROVEC_X86_AVX2INTRIN_H
+#define TROVEC_X86_AVX2INTRIN_H
+#include "trovec_all.h"
+#endif

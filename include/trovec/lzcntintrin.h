@@ -1,0 +1,5 @@
+/* x86 header name: every trovec declaration is reachable from here. */
+#ifndef TROVEC_X86_LZCNTINTRIN_H
+#define TROVEC_X86_LZCNTINTRIN_H
+#include "trovec_all.h"
+#endif

@@ -1,0 +1,200 @@
+/* Vector, mask and constant definitions shared by every trovec header.
+ *
+ * The vector types are plain integer aggregates, never compiler SIMD types
+ * or structures of floating-point members: that is what makes a 128-bit value
+ * travel in a pair of general registers (starting at an even register, since
+ * the aggregate is 16-byte aligned) and a 256- or 512-bit value by reference,
+ * with results written through a caller-supplied buffer. The library and
+ * every caller must agree on this, so do not change the member types. */
+#ifndef TROVEC_TYPES_H
+#define TROVEC_TYPES_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define TROVEC_API __attribute__((visibility("default")))
+
+/* Lane 0 is the lowest-addressed, least significant element. */
+#define TROVEC_LANES(bytes)                                                  \
+  unsigned char __u8[bytes];                                                 \
+  signed char __i8[bytes];                                                   \
+  uint16_t __u16[(bytes) / 2];                                               \
+  int16_t __i16[(bytes) / 2];                                                \
+  uint32_t __u32[(bytes) / 4];                                               \
+  int32_t __i32[(bytes) / 4];                                                \
+  uint64_t __u64[(bytes) / 8];                                               \
+  int64_t __i64[(bytes) / 8];                                                \
+  float __f32[(bytes) / 4];                                                  \
+  double __f64[(bytes) / 8]
+
+typedef union __attribute__((aligned(8))) __trovec_v64 {
+  uint64_t __whole;
+  TROVEC_LANES(8);
+} __trovec_v64;
+
+/* The unsigned __int128 member gives the natural 16-byte alignment that
+ * makes the procedure-call standard start the register pair at an even
+ * register; the other members only give names to the lanes. */
+typedef union __attribute__((aligned(16))) __trovec_v128 {
+  unsigned __int128 __whole;
+  TROVEC_LANES(16);
+} __trovec_v128;
+
+typedef union __attribute__((aligned(32))) __trovec_v256 {
+  unsigned __int128 __half[2];
+  TROVEC_LANES(32);
+} __trovec_v256;
+
+typedef union __attribute__((aligned(64))) __trovec_v512 {
+  unsigned __int128 __quarter[4];
+  TROVEC_LANES(64);
+} __trovec_v512;
+
+#undef TROVEC_LANES
+
+typedef __trovec_v64 __m64;
+typedef __trovec_v128 __m128, __m128d, __m128i, __m128h, __m128bh;
+typedef __trovec_v256 __m256, __m256d, __m256i, __m256h, __m256bh;
+typedef __trovec_v512 __m512, __m512d, __m512i, __m512h, __m512bh;
+/* Unaligned variants name the same layouts; alignment only matters to
+ * the caller's own objects. */
+typedef __m128 __m128_u;
+typedef __m128d __m128d_u;
+typedef __m128i __m128i_u;
+typedef __m256 __m256_u;
+typedef __m256d __m256d_u;
+typedef __m256i __m256i_u;
+typedef __m512 __m512_u;
+typedef __m512d __m512d_u;
+typedef __m512i __m512i_u;
+
+typedef uint8_t __mmask8;
+typedef uint16_t __mmask16;
+typedef uint32_t __mmask32;
+typedef uint64_t __mmask64;
+
+/* Control and status word (x86 layout, translated to FPCR/FPSR). */
+#define _MM_EXCEPT_INVALID 0x0001
+#define _MM_EXCEPT_DENORM 0x0002
+#define _MM_EXCEPT_DIV_ZERO 0x0004
+#define _MM_EXCEPT_OVERFLOW 0x0008
+#define _MM_EXCEPT_UNDERFLOW 0x0010
+#define _MM_EXCEPT_INEXACT 0x0020
+#define _MM_EXCEPT_MASK 0x003f
+#define _MM_MASK_INVALID 0x0080
+#define _MM_MASK_DENORM 0x0100
+#define _MM_MASK_DIV_ZERO 0x0200
+#define _MM_MASK_OVERFLOW 0x0400
+#define _MM_MASK_UNDERFLOW 0x0800
+#define _MM_MASK_INEXACT 0x1000
+#define _MM_MASK_MASK 0x1f80
+#define _MM_ROUND_NEAREST 0x0000
+#define _MM_ROUND_DOWN 0x2000
+#define _MM_ROUND_UP 0x4000
+#define _MM_ROUND_TOWARD_ZERO 0x6000
+#define _MM_ROUND_MASK 0x6000
+#define _MM_FLUSH_ZERO_MASK 0x8000
+#define _MM_FLUSH_ZERO_ON 0x8000
+#define _MM_FLUSH_ZERO_OFF 0x0000
+
+/* Prefetch hints. */
+#define _MM_HINT_ET0 7
+#define _MM_HINT_ET1 6
+#define _MM_HINT_T0 3
+#define _MM_HINT_T1 2
+#define _MM_HINT_T2 1
+#define _MM_HINT_NTA 0
+
+#define _MM_SHUFFLE(fp3, fp2, fp1, fp0)                                      \
+  (((fp3) << 6) | ((fp2) << 4) | ((fp1) << 2) | (fp0))
+#define _MM_SHUFFLE2(fp1, fp0) (((fp1) << 1) | (fp0))
+
+/* Rounding operands. */
+#define _MM_FROUND_TO_NEAREST_INT 0x00
+#define _MM_FROUND_TO_NEG_INF 0x01
+#define _MM_FROUND_TO_POS_INF 0x02
+#define _MM_FROUND_TO_ZERO 0x03
+#define _MM_FROUND_CUR_DIRECTION 0x04
+#define _MM_FROUND_RAISE_EXC 0x00
+#define _MM_FROUND_NO_EXC 0x08
+#define _MM_FROUND_NINT (_MM_FROUND_TO_NEAREST_INT | _MM_FROUND_RAISE_EXC)
+#define _MM_FROUND_FLOOR (_MM_FROUND_TO_NEG_INF | _MM_FROUND_RAISE_EXC)
+#define _MM_FROUND_CEIL (_MM_FROUND_TO_POS_INF | _MM_FROUND_RAISE_EXC)
+#define _MM_FROUND_TRUNC (_MM_FROUND_TO_ZERO | _MM_FROUND_RAISE_EXC)
+#define _MM_FROUND_RINT (_MM_FROUND_CUR_DIRECTION | _MM_FROUND_RAISE_EXC)
+#define _MM_FROUND_NEARBYINT (_MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC)
+
+/* Floating-point compare predicates. */
+#define _CMP_EQ_OQ 0x00
+#define _CMP_LT_OS 0x01
+#define _CMP_LE_OS 0x02
+#define _CMP_UNORD_Q 0x03
+#define _CMP_NEQ_UQ 0x04
+#define _CMP_NLT_US 0x05
+#define _CMP_NLE_US 0x06
+#define _CMP_ORD_Q 0x07
+#define _CMP_EQ_UQ 0x08
+#define _CMP_NGE_US 0x09
+#define _CMP_NGT_US 0x0a
+#define _CMP_FALSE_OQ 0x0b
+#define _CMP_NEQ_OQ 0x0c
+#define _CMP_GE_OS 0x0d
+#define _CMP_GT_OS 0x0e
+#define _CMP_TRUE_UQ 0x0f
+#define _CMP_EQ_OS 0x10
+#define _CMP_LT_OQ 0x11
+#define _CMP_LE_OQ 0x12
+#define _CMP_UNORD_S 0x13
+#define _CMP_NEQ_US 0x14
+#define _CMP_NLT_UQ 0x15
+#define _CMP_NLE_UQ 0x16
+#define _CMP_ORD_S 0x17
+#define _CMP_EQ_US 0x18
+#define _CMP_NGE_UQ 0x19
+#define _CMP_NGT_UQ 0x1a
+#define _CMP_FALSE_OS 0x1b
+#define _CMP_NEQ_OS 0x1c
+#define _CMP_GE_OQ 0x1d
+#define _CMP_GT_OQ 0x1e
+#define _CMP_TRUE_US 0x1f
+
+/* Integer compare predicates of the mask-producing compares. */
+typedef enum {
+  _MM_CMPINT_EQ = 0,
+  _MM_CMPINT_LT = 1,
+  _MM_CMPINT_LE = 2,
+  _MM_CMPINT_UNUSED = 3,
+  _MM_CMPINT_NE = 4,
+  _MM_CMPINT_NLT = 5,
+  _MM_CMPINT_GE = 5,
+  _MM_CMPINT_NLE = 6,
+  _MM_CMPINT_GT = 6
+} _MM_CMPINT_ENUM;
+
+/* SSE4.2 string-compare controls. */
+#define _SIDD_UBYTE_OPS 0x00
+#define _SIDD_UWORD_OPS 0x01
+#define _SIDD_SBYTE_OPS 0x02
+#define _SIDD_SWORD_OPS 0x03
+#define _SIDD_CMP_EQUAL_ANY 0x00
+#define _SIDD_CMP_RANGES 0x04
+#define _SIDD_CMP_EQUAL_EACH 0x08
+#define _SIDD_CMP_EQUAL_ORDERED 0x0c
+#define _SIDD_POSITIVE_POLARITY 0x00
+#define _SIDD_NEGATIVE_POLARITY 0x10
+#define _SIDD_MASKED_POSITIVE_POLARITY 0x20
+#define _SIDD_MASKED_NEGATIVE_POLARITY 0x30
+#define _SIDD_LEAST_SIGNIFICANT 0x00
+#define _SIDD_MOST_SIGNIFICANT 0x40
+#define _SIDD_BIT_MASK 0x00
+#define _SIDD_UNIT_MASK 0x40
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,21 @@
+/* 256-bit zero values: 32 zero bytes in the caller's result buffer. */
+#include <arm_sve.h>
+
+#include "tv_internal.h"
+
+/* Both builds store exactly 32 bytes, whatever the vector length. */
+static inline void store_zero32(void *result) {
+  svst1_u8(svwhilelt_b8_u32(0, 32), result, svdup_n_u8(0));
+}
+
+TROVEC_API __m256i _mm256_setzero_si256(void) {
+  __m256i r;
+  store_zero32(&r);
+  return r;
+}
+
+TROVEC_API __m256 _mm256_setzero_ps(void) {
+  __m256 r;
+  store_zero32(&r);
+  return r;
+}

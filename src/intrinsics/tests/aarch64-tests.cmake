@@ -1,0 +1,56 @@
+# AArch64 side: every family's test source against both libraries, each
+# under the vector length its library is built for.
+foreach(entry ${TROVEC_FAMILIES})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 family)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${family}.c)
+  if(NOT EXISTS ${source})
+    continue()
+  endif()
+  foreach(build trovec trovec512)
+    if(build STREQUAL "trovec")
+      set(name trovec_${family}_sve256)
+      set(vl 32)
+    else()
+      set(name trovec_${family}_sve512)
+      set(vl 64)
+    endif()
+    add_executable(${name} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c)
+    target_include_directories(${name} PRIVATE ${TROVEC_HARNESS_DIR}
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
+    target_compile_options(${name} PRIVATE -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
+    target_link_libraries(${name} PRIVATE ${build} m)
+    if(vl EQUAL 64)
+      kit_use_sve512(${name})
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${family}.vec ${vl})
+  endforeach()
+endforeach()
+
+# Unit tests of behaviour the x86 silicon cannot serve as a reference for
+# (the library's own decisions, memory effects, ABI, exports).
+file(GLOB TROVEC_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/*_test.cc)
+foreach(build trovec trovec512)
+  set(suffix sve256)
+  if(build STREQUAL "trovec512")
+    set(suffix sve512)
+  endif()
+  if(TROVEC_UNIT_TESTS)
+    set(opt "")
+    if(suffix STREQUAL "sve512")
+      set(opt SVE512)
+    endif()
+    kit_add_gtest(trovec_unit_${suffix} SOURCES ${TROVEC_UNIT_TESTS}
+      LIBS ${build}_static ${opt})
+    target_include_directories(trovec_unit_${suffix} PRIVATE
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit)
+  endif()
+endforeach()
+
+# Both builds export the same names, none of them a hidden twin or data.
+add_test(NAME trovec_exports
+  COMMAND ${CMAKE_COMMAND}
+    -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
+    -DHEADERS=${CMAKE_SOURCE_DIR}/include/trovec/fam
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.cmake)

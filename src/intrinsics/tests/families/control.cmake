@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "control|-msse2|sse2")

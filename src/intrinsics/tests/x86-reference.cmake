@@ -1,0 +1,44 @@
+# x86 side of the reference harness: one generator per family, compiled
+# against the compiler's own <immintrin.h>.
+#   cmake --build <native build> --target trovec_vectors
+# rewrites every committed vector file; ctest's trovec_vectors_<family>
+# re-checks a file against this host's silicon, and skips (77) when the CPU
+# lacks the family's instruction sets.
+if(KIT_SANITIZE)
+  return()   # the generators test x86 silicon, not our code
+endif()
+
+add_custom_target(trovec_vectors)
+foreach(entry ${TROVEC_FAMILIES})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 family)
+  list(GET parts 1 flags)
+  list(GET parts 2 features)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${family}.c)
+  if(NOT EXISTS ${source})
+    continue()
+  endif()
+
+  # __builtin_cpu_supports needs literal names, so write them into a header.
+  string(REPLACE "," "\") && __builtin_cpu_supports(\"" check "${features}")
+  set(cpu_header ${CMAKE_CURRENT_BINARY_DIR}/tv_cpu_${family}.h)
+  file(CONFIGURE OUTPUT ${cpu_header} CONTENT
+    "#define TV_CPU_SUPPORTS() (__builtin_cpu_init(), __builtin_cpu_supports(\"${check}\"))\n")
+
+  set(gen trovec_gen_${family})
+  add_executable(${gen} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c)
+  separate_arguments(flag_list UNIX_COMMAND "${flags}")
+  target_compile_options(${gen} PRIVATE ${flag_list} -O2 -frounding-math -ffp-contract=off)
+  target_compile_definitions(${gen} PRIVATE TV_CPU_CHECK_HEADER="${cpu_header}")
+  target_include_directories(${gen} PRIVATE ${TROVEC_HARNESS_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
+  target_link_libraries(${gen} PRIVATE m)
+
+  set(vectors ${TROVEC_VECTOR_DIR}/${family}.vec)
+  add_custom_command(TARGET trovec_vectors POST_BUILD
+    COMMAND ${gen} write ${vectors}
+    VERBATIM)
+  add_dependencies(trovec_vectors ${gen})
+  add_test(NAME trovec_vectors_${family} COMMAND ${gen} check ${vectors})
+  set_tests_properties(trovec_vectors_${family} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
