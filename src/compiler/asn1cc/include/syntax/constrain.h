@@ -1,0 +1,115 @@
+// The constraint written after a type: its subtype part (ranges, single
+// values, extension marker), table part and contents part, and the bound
+// summary the types derive from the subtype part.
+#ifndef SYNTAX_CONSTRAIN_H
+#define SYNTAX_CONSTRAIN_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ret.h"
+#include "syntax/mod_ctx.h"
+#include "syntax/syntax_common.h"
+#include "syntax/tag.h"
+
+// One end of a range.
+struct ValueEndpoint {
+    enum Kind : int32_t { LITERAL = 0, NAMED = 1, UNBOUNDED = 2 };
+
+    ValueEndpoint() = default;
+    // "MIN"/"MAX" are unbounded, a number a literal, anything else a value
+    // name. Sets isUnsigned for a literal of 2^63 or more; never clears it.
+    ValueEndpoint(const std::string& text, bool& isUnsigned);
+
+    // present is false for MIN/MAX; 14 for a name that names no value.
+    Ret IntoValue(ModCtx& ctx, bool& present, long& value) const;
+    Ret IntoValueByName(ModCtx& ctx, long& value) const;
+
+    Kind kind = LITERAL;
+    long value = 0;
+    std::string name;
+};
+
+using EndpointRange = std::pair<ValueEndpoint, ValueEndpoint>;
+
+// Summary of the root ranges: the hull of their ends.
+struct SubtypeBoundInfo {
+    bool hasLb = false;
+    bool hasUb = false;
+    bool isUnsigned = false;
+    long lb = 0;
+    long ub = 0;
+};
+
+class SubtypeConstrain {
+public:
+    Ret FromToken(Token& subtypeConstraint);
+    Ret FromElemSpecsToken(Token& elementSetSpecs);
+    Ret FromElemSpecToken(Token& elementSetSpec, std::vector<EndpointRange>& ranges);
+    Ret ParsePermittedAlphabet(Token& permittedAlphabet);
+
+    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx);
+    Ret AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx);
+    Ret AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& ctx);
+
+    std::vector<EndpointRange> rootRanges;
+    std::vector<EndpointRange> extRanges;
+    bool extensible = false;
+    bool isUnsigned = false;
+    bool hasInnerType = false;
+};
+
+class ValueAssign;
+
+// {ObjectSet} or {ObjectSet}{@component}: read and carried along; the
+// information-object machinery that expands it is not part of this model yet.
+class TableConstrain {
+public:
+    Ret FromToken(Token& tableConstraint);
+
+    std::string objectSet;
+    std::string keyField;
+    bool isOpenTypeKey = false;
+};
+
+// CONTAINING Type and/or ENCODED BY Value.
+class ContentsConstrain {
+public:
+    Ret FromToken(Token& contentsConstraint);
+
+    std::string containedType;
+    bool hasEncodedBy = false;
+    std::string encodedBy;
+};
+
+class Constrain {
+public:
+    Constrain() = default;
+    explicit Constrain(const TableConstrain& t) : table(std::make_unique<TableConstrain>(t)) {}
+    Constrain(const Constrain& other) { *this = other; }
+    Constrain& operator=(const Constrain& other);
+    Constrain(Constrain&&) = default;
+    Constrain& operator=(Constrain&&) = default;
+
+    Ret FromToken(Token& constraint);
+    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx);
+
+    // Tag readers (they touch only the token and the tag).
+    static Ret ParseTagsToken(Token& tags, LTag& tag);
+    static Ret ParseLTag(Token& localTag, LTag& tag);
+
+    std::unique_ptr<SubtypeConstrain> subtype;
+    std::unique_ptr<TableConstrain> table;
+    std::unique_ptr<ContentsConstrain> contents;
+};
+
+// Whether an element set's own extension marker follows `afterRoot` in
+// `whole`: the tail, past blanks and comments, begins with a comma (the
+// grammar allows nothing else there). Markers inside nested constraints,
+// comments or strings do not count.
+bool HasOwnExtensionMarker(const Token& whole, uint64_t afterRoot);
+
+#endif

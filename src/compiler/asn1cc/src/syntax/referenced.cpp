@@ -1,0 +1,105 @@
+// A type written as the name of a type assignment: shared descriptor inside
+// a constructed type, alias descriptor as the whole type of an assignment.
+#include <unordered_set>
+
+#include "syntax/simple_types.h"
+#include "syntax/type_assign.h"
+
+namespace {
+
+// Alias descriptors whose target is being generated. Reaching one of them as
+// the target of another alias means A ::= B, B ::= A: the copy would take
+// the still empty descriptor, so the cycle is refused instead.
+std::unordered_set<unsigned long> g_aliasesInProgress;
+
+}  // namespace
+
+Ret DefinedType::FromToken(Token& t)
+{
+    name = TokText(t);
+    return RET_OK;
+}
+
+Ret DefinedType::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,
+                          unsigned long& descIndex, LTag* tag)
+{
+    descIndex = static_cast<unsigned long>(-1);
+    if (!ctx.isMember) {
+        return AliasIntoTabs(tabs, constrain, ctx, mctx, descIndex, tag);
+    }
+    TypeAssign* target = mctx.GetType(name);
+    if (target == nullptr) {
+        ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
+        return RET_NOT_FOUND;
+    }
+    return target->IntoTabs(tabs, constrain, ctx, mctx, descIndex);
+}
+
+Ret DefinedType::AliasIntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,
+                               unsigned long& descIndex, LTag* tag)
+{
+    descIndex = static_cast<unsigned long>(-1);
+    TypeAssign* target = mctx.GetType(name);
+    if (target == nullptr) {
+        ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
+        return RET_NOT_FOUND;
+    }
+    unsigned long self = tabs.AllocDesc(ctx).index;
+    g_aliasesInProgress.insert(self);
+    unsigned long i = static_cast<unsigned long>(-1);
+    Ret r = target->IntoTabs(tabs, constrain, ctx, mctx, i);
+    g_aliasesInProgress.erase(self);
+    if (r == RET_OK && g_aliasesInProgress.count(i) != 0) {
+        ASN_LOG(RET_NOT_FOUND, "Type %s is an alias of itself", ctx.name.c_str());
+        r = RET_NOT_FOUND;
+    }
+    if (r != RET_OK) {
+        ASN_LOG(r, "Failed to generate named type: %s.item", ctx.name.c_str());
+        return r;
+    }
+    AsnTypeInfo& alias = tabs.types[self];
+    const AsnTypeInfo& src = tabs.types[i];
+    PoolText ownName = alias.name;
+    alias = src;
+    alias.index = static_cast<uint16_t>(self);
+    alias.name = ownName;
+    alias.aliasOf = static_cast<int64_t>(i);
+    if (alias.structIndex == -1) {
+        alias.structIndex = static_cast<int64_t>(i);
+    }
+    if (tag != nullptr) {
+        ApplyTag(alias.tag, *tag);
+    }
+    descIndex = self;
+    return RET_OK;
+}
+
+Ret DefinedType::BuildValue(std::string& text, ModCtx& mctx, long& value)
+{
+    TypeAssign* target = mctx.GetType(name);
+    if (target == nullptr) {
+        ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
+        return RET_NOT_FOUND;
+    }
+    if (!target->typeDef.builtin) {
+        return RET_IO_ERROR;
+    }
+    return target->typeDef.builtin->BuildValue(text, mctx, value);
+}
+
+Ret DefinedType::AddValue(std::string& text, ModCtx& mctx, ValueDef& def)
+{
+    TypeAssign* target = mctx.GetType(name);
+    if (target == nullptr) {
+        ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
+        return RET_NOT_FOUND;
+    }
+    if (!def.typeResolved) {
+        def.typeName = name;
+        def.typeResolved = true;
+    }
+    if (!target->typeDef.builtin) {
+        return RET_IO_ERROR;
+    }
+    return target->typeDef.builtin->AddValue(text, mctx, def);
+}
