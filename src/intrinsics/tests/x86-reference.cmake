@@ -28,7 +28,7 @@ foreach(entry ${TROVEC_FAMILIES})
   set(gen trovec_gen_${family})
   add_executable(${gen} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c)
   separate_arguments(flag_list UNIX_COMMAND "${flags}")
-  target_compile_options(${gen} PRIVATE ${flag_list} -O2 -frounding-math -ffp-contract=off)
+  target_compile_options(${gen} PRIVATE ${flag_list} -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
   target_compile_definitions(${gen} PRIVATE TV_CPU_CHECK_HEADER="${cpu_header}")
   target_include_directories(${gen} PRIVATE ${TROVEC_HARNESS_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
