@@ -2,6 +2,8 @@
  * Binding a buffer to a context, the two public entry points and the
  * per-rule drivers they dispatch to.
  */
+#include <string.h>
+
 #include "asn_internal.h"
 
 int AsnInit(AsnCtx *ctx, AsnBuf *buf)
@@ -94,6 +96,9 @@ int64_t AsnBerEncode(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 int64_t AsnBerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
+    /* Start from a zeroed value: whatever a failed decode leaves behind
+     * holds NULL pointers and zero counts, never stale ones. */
+    memset(value, 0, (size_t)desc->size);
     return AsnBerDrive(desc->decode, desc, value, ctx);
 }
 

@@ -66,6 +66,23 @@ static inline void AsnStorePtr(void *at, const void *p)
     __builtin_memcpy(at, &p, sizeof p);
 }
 
+/* Bytes of a BER/DER or PER buffer that the codecs use. Positions count
+ * bits in 32 bits, so only the first 2^29 - 1 bytes are addressable; a
+ * larger buffer behaves as if it ended there. */
+#define ASN_MAX_BIT_BUFFER_BYTES 0x1FFFFFFFu
+static inline uint64_t AsnBufBytes(const AsnBuf *buf)
+{
+    return buf->capacity < ASN_MAX_BIT_BUFFER_BYTES ? buf->capacity : ASN_MAX_BIT_BUFFER_BYTES;
+}
+
+/* Octets left between the position and the end of the buffer. */
+static inline uint64_t AsnBufOctetsLeft(const AsnBuf *buf)
+{
+    uint64_t at = buf->position / 8u;
+    uint64_t end = AsnBufBytes(buf);
+    return at < end ? end - at : 0;
+}
+
 /* Writes the low width bytes of v (1, 2, 4 or 8); false for other widths. */
 bool AsnStoreUintWidth(void *dst, uint8_t width, uint64_t v);
 
