@@ -12,7 +12,8 @@ set(TROVEC_COMMON_FLAGS
   # Results must not depend on the compiler fusing or folding arithmetic
   # across the FPCR changes that rounding operands make.
   -ffp-contract=off -frounding-math
-  -fno-strict-aliasing)
+  -fno-strict-aliasing
+  -Wall -Werror=implicit-function-declaration)
 
 # trovec_build(<name> <vector bits> <march> <is 512 build>)
 function(trovec_build name bits march is512)
