@@ -48,11 +48,11 @@ Ret DefinedType::AliasIntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCt
     g_aliasesInProgress.insert(self);
     unsigned long i = static_cast<unsigned long>(-1);
     Ret r = target->IntoTabs(tabs, constrain, ctx, mctx, i);
-    g_aliasesInProgress.erase(self);
     if (r == RET_OK && g_aliasesInProgress.count(i) != 0) {
         ASN_LOG(RET_NOT_FOUND, "Type %s is an alias of itself", ctx.name.c_str());
         r = RET_NOT_FOUND;
     }
+    g_aliasesInProgress.erase(self);
     if (r != RET_OK) {
         ASN_LOG(r, "Failed to generate named type: %s.item", ctx.name.c_str());
         return r;

@@ -1,0 +1,96 @@
+// Integer literals and tags.
+#include <gtest/gtest.h>
+
+#include "compile_helper.h"
+#include "syntax/simple_types.h"
+
+namespace {
+
+struct LiteralCase {
+    const char* text;
+    Ret ret;
+    long value;
+    bool isUnsigned;
+};
+
+TEST(SyntaxLiteral, ParseValueReadsSignedUnsignedAndHexForms)
+{
+    const LiteralCase cases[] = {
+        {"18446744073709551615", RET_OK, -1, true},
+        {"9223372036854775807", RET_OK, 9223372036854775807L, false},
+        {"9223372036854775808", RET_OK, static_cast<long>(0x8000000000000000ul), true},
+        {"-9223372036854775808", RET_OK, static_cast<long>(0x8000000000000000ul), false},
+        {"-9223372036854775809", RET_INVALID_NUMBER, 0, false},
+        {"18446744073709551616", RET_INVALID_NUMBER, 0, false},
+        {"-0x10", RET_OK, -16, false},
+        {"0X1f", RET_OK, 31, false},
+        {"007", RET_OK, 7, false},
+        {"maxSize", RET_INVALID_NUMBER, 0, false},
+        {"", RET_INVALID_NUMBER, 0, false},
+    };
+    for (const auto& c : cases) {
+        long value = 12345;
+        bool isUnsigned = false;
+        EXPECT_EQ(Integer::ParseValue(c.text, value, isUnsigned), c.ret) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        if (c.ret == RET_OK) {
+            EXPECT_EQ(isUnsigned, c.isUnsigned) << c.text;
+        }
+    }
+}
+
+struct TagCase {
+    const char* tag;
+    Ret ret;
+    LocalTag expect;
+};
+
+TEST(SyntaxTag, TagPartsReachTheDescriptor)
+{
+    const TagCase cases[] = {
+        {"[5]", RET_OK, {5, 2, 0, true, true, false}},
+        {"[APPLICATION 3] IMPLICIT", RET_OK, {3, 1, 2, true, true, true}},
+        {"[UNIVERSAL 16] EXPLICIT", RET_OK, {16, 0, 1, true, true, true}},
+        {"[PRIVATE 0x1F]", RET_OK, {31, 3, 0, true, true, false}},
+        {"", RET_OK, {0, 0, 0, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        auto m = CompileAsn(InModule(std::string("T ::= ") + c.tag + " INTEGER"));
+        ASSERT_EQ(m->parse, RET_OK) << c.tag << m->log;
+        ASSERT_EQ(m->gen, RET_OK) << c.tag << m->log;
+        const LocalTag& t = m->Desc("T")->tag;
+        EXPECT_EQ(t.hasNumber, c.expect.hasNumber) << c.tag;
+        EXPECT_EQ(t.hasClass, c.expect.hasClass) << c.tag;
+        EXPECT_EQ(t.hasMode, c.expect.hasMode) << c.tag;
+        if (c.expect.hasNumber) {
+            EXPECT_EQ(t.number, c.expect.number) << c.tag;
+            EXPECT_EQ(t.tagClass, c.expect.tagClass) << c.tag;
+        }
+        if (c.expect.hasMode) {
+            EXPECT_EQ(t.mode, c.expect.mode) << c.tag;
+        }
+    }
+}
+
+TEST(SyntaxTag, BadTagsFailTheAssignment)
+{
+    const struct {
+        const char* tag;
+        Ret ret;
+        const char* message;
+    } cases[] = {
+        {"[4] AUTOMATIC", RET_UNEXPECTED_ELEMENT, "Parsing unexpected tag member: AUTOMATIC"},
+        {"[18446744073709551616]", RET_INVALID_NUMBER, "Parsing unexpected tag member: 18446744073709551616"},
+        // A negative tag number has no encoding.
+        {"[-1]", RET_INVALID_NUMBER, "Parsing unexpected tag member: -1"},
+    };
+    for (const auto& c : cases) {
+        auto m = CompileAsn(InModule(std::string("T ::= ") + c.tag + " INTEGER"));
+        EXPECT_EQ(m->parse, c.ret) << c.tag;
+        EXPECT_NE(m->log.find(c.message), std::string::npos) << m->log;
+        EXPECT_NE(m->log.find("Failed to parse tags: "), std::string::npos) << m->log;
+        EXPECT_NE(m->log.find("Failed to parse assignments: T ::= "), std::string::npos) << m->log;
+    }
+}
+
+}  // namespace
