@@ -1,0 +1,13 @@
+// Compares two C values of one descriptor as ASN.1 values: DEFAULT
+// members compare by their effective value, absent OPTIONAL members by
+// presence, strings and lists by their used part only.
+#pragma once
+
+#include <string>
+
+extern "C" {
+#include "asn_codec_types.h"
+}
+
+// Empty when equal, else the path of the first difference.
+std::string DescribeValueDifference(const AsnDesc *desc, const void *a, const void *b, AsnCtx *ctx);

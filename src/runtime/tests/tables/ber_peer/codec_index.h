@@ -1,0 +1,79 @@
+/*
+ * Index of the hand-written tables of peers/ber_peer.asn, in the form
+ * codaracli generates.
+ */
+#ifndef CODEC_INDEX_H
+#define CODEC_INDEX_H
+
+#include "asn_codec_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(1)
+
+#define CODEC_IDX_BER_PEER_NUL 0
+#define CODEC_IDX_BER_PEER_BOOL 1
+#define CODEC_IDX_BER_PEER_INT8 2
+#define CODEC_IDX_BER_PEER_U_INT16 3
+#define CODEC_IDX_BER_PEER_INT32 4
+#define CODEC_IDX_BER_PEER_INT64 5
+#define CODEC_IDX_BER_PEER_U_INT64 6
+#define CODEC_IDX_BER_PEER_SMALL 7
+#define CODEC_IDX_BER_PEER_COLOR 8
+#define CODEC_IDX_BER_PEER_REAL 9
+#define CODEC_IDX_BER_PEER_OID 10
+#define CODEC_IDX_BER_PEER_BITS 11
+#define CODEC_IDX_BER_PEER_BITS32 12
+#define CODEC_IDX_BER_PEER_OCTETS 13
+#define CODEC_IDX_BER_PEER_OCTETS4 14
+#define CODEC_IDX_BER_PEER_TEXT 15
+#define CODEC_IDX_BER_PEER_UTF 16
+#define CODEC_IDX_BER_PEER_TIME 17
+#define CODEC_IDX_BER_PEER_APP_INT 18
+#define CODEC_IDX_BER_PEER_EXP_INT 19
+#define CODEC_IDX_BER_PEER_RECORD 20
+#define CODEC_IDX_BER_PEER_RECORD_ID 21
+#define CODEC_IDX_BER_PEER_RECORD_FLAG 22
+#define CODEC_IDX_BER_PEER_RECORD_NAME 23
+#define CODEC_IDX_BER_PEER_RECORD_DATA 24
+#define CODEC_IDX_BER_PEER_RECORD_BIG 25
+#define CODEC_IDX_BER_PEER_SHAPE 26
+#define CODEC_IDX_BER_PEER_SHAPE_CIRCLE 27
+#define CODEC_IDX_BER_PEER_SHAPE_LABEL 28
+#define CODEC_IDX_BER_PEER_FLAGS 29
+#define CODEC_IDX_BER_PEER_FLAGS_ITEM 30
+#define CODEC_IDX_BER_PEER_NEST 31
+#define CODEC_IDX_BER_PEER_NEST_SHAPES 32
+#define CODEC_IDX_BER_PEER_NEST_TAIL 33
+#define CODEC_IDX_BER_PEER_EMPTY 34
+#define CODEC_IDX_BER_PEER_EMPTY_A 35
+#define CODEC_IDX_BER_PEER_EMPTY_B 36
+#define CODEC_IDX_BER_PEER_TAGGED 37
+#define CODEC_IDX_BER_PEER_TAGGED_ITEM 38
+#define CODEC_IDX_BER_PEER_BIG 39
+#define CODEC_IDX_BER_PEER_BIG_PAYLOAD 40
+#define CODEC_IDX_BER_PEER_BIG_EXP 41
+
+#define CODEC_NUM_BER_PEER 42
+
+#define CODEC_GET_BER_PEER(id) (&g_berPeerDescs[(id)])
+
+#define CODEC_GET_BER_PEER_DESC CODEC_GET_BER_PEER
+
+#define CODEC_GET_BER_PEER_CTX() (&g_berPeerCtx)
+
+extern AsnDesc g_berPeerDescs[42];
+
+extern AsnBerMemberDesc g_berPeerBerMembers[19];
+
+extern __thread AsnCtx g_berPeerCtx;
+
+#pragma pack()
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CODEC_INDEX_H */
