@@ -19,9 +19,17 @@ namespace {
  * decode to the value. */
 const std::map<std::string, const char *> kOwnForm = {
     { "intsc_300", "semi-constrained offsets are two's complement: 02 00 C8" },
-    { "intsc_big", "semi-constrained offsets are two's complement" },
     { "osuc_20000", "unconstrained OCTET STRING of 16K octets or more is not fragmented (7)" },
 };
+
+} // namespace
+
+void PrintTo(const PeerVector &v, std::ostream *os)
+{
+    *os << v.label;
+}
+
+namespace {
 
 std::string Hex(const std::vector<uint8_t> &v)
 {
