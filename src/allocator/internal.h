@@ -6,6 +6,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define RHO_HIDDEN __attribute__((visibility("hidden")))
 #define RHO_LIKELY(x) __builtin_expect(!!(x), 1)
 #define RHO_UNLIKELY(x) __builtin_expect(!!(x), 0)
@@ -376,6 +380,7 @@ typedef const char *(*EnvLookup)(const char *name);
 RHO_HIDDEN int rho_read_environment(ConfigRecord *c, EnvLookup env, const char *short_name);
 RHO_HIDDEN uint64_t rho_mapping_granule(uint64_t bytes);
 RHO_HIDDEN void rho_thread_setup(ThreadBlock *t);
+RHO_HIDDEN void rho_class_cache_shape(int single, unsigned c, uint32_t s, int16_t *slots, int16_t *cap);
 RHO_HIDDEN void rho_thread_exit(void *t);
 RHO_HIDDEN void rho_libc_wait(void);
 RHO_HIDDEN void *rho_libc_malloc(size_t n);
@@ -391,9 +396,14 @@ RHO_HIDDEN uint64_t rho_reciprocal(uint64_t size);
 /* ---- heaps and regions (heap.c) ---- */
 RHO_HIDDEN void rho_setup_regions(GlobalBlock *g);
 RHO_HIDDEN void rho_sample_heap(ThreadBlock *t);
+/* The reciprocal never underestimates, but near the top of a large region
+ * it can name the next unit for an address in a unit's last bytes (where a
+ * medium block's last object may start): one compare corrects that. */
 static inline uint64_t rho_unit_of(const RegionRecord *r, uintptr_t a)
 {
-    return (r->recip * (uint64_t)(a - r->base)) >> RHO_WINDOW_SHIFT;
+    uint64_t off = (uint64_t)(a - r->base);
+    uint64_t u = (r->recip * off) >> RHO_WINDOW_SHIFT;
+    return u - (u * r->unit > off);
 }
 static inline int rho_single(const ThreadBlock *t) { return t->single; }
 static inline int rho_process_single(void)
@@ -455,5 +465,9 @@ RHO_HIDDEN int64_t rho_bootstrap_capacity(uintptr_t a);
 static inline void **rho_stack(ThreadBlock *t, const ClassCache *k) { return t->stacks + k->stack_off; }
 
 static inline uint64_t rho_round_up(uint64_t v, uint64_t m) { return (v + m - 1) / m * m; }
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* RHOMALLOC_INTERNAL_H */

@@ -59,7 +59,7 @@ static void process_setup(GlobalBlock *g, ThreadBlock *t)
 
 /* Slot count and starting capacity of one class cache (see the table of
  * the thread set-up): small stacks for big objects, capacity grown on use. */
-static void class_cache_shape(int single, unsigned c, uint32_t s, int16_t *slots, int16_t *cap)
+void rho_class_cache_shape(int single, unsigned c, uint32_t s, int16_t *slots, int16_t *cap)
 {
     if (c == 0) {
         *slots = 16, *cap = 0;
@@ -84,7 +84,7 @@ static void setup_class_caches(GlobalBlock *g, ThreadBlock *t)
     for (unsigned c = 0; c < g->cfg.num_classes; c++) {
         ClassCache *k = &t->caches[c];
         uint32_t s = g->class_size[c];
-        class_cache_shape(t->single, c, s, &k->slots, &k->capacity);
+        rho_class_cache_shape(t->single, c, s, &k->slots, &k->capacity);
         k->stack_off = offset;
         offset += (uint32_t)k->slots;
         k->count = 0;
