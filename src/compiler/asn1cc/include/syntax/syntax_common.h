@@ -21,6 +21,14 @@ inline const char* RuleName(const Token& t) { return t.rule ? t.rule->name : "un
 // The source text a token covers.
 inline std::string TokText(const Token& t) { return t.Text(); }
 
+// The same without the blanks a token may end with (those skipped before an
+// optional part that turned out absent), for messages that quote source.
+inline std::string TokTextTrimmed(const Token& t)
+{
+    std::string text = t.Text();
+    return text.substr(0, text.find_last_not_of(" \t\r\n\f\v") + 1);
+}
+
 // Skips white space and comments ("--" to the next "--" or line end, and
 // "/* */", which does not nest) from pos on, stopping at end; returns the
 // position of the next real byte (end when there is none).

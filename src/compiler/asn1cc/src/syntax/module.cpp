@@ -136,7 +136,7 @@ Ret Module::ProcessAssign(Token* token, std::pair<bool, AsnMethod>& method)
     }
     Tokens children(*token);
     for (Token child = children.Next(); child.rule; child = children.Next()) {
-        std::string text = TokText(child);
+        std::string text = TokTextTrimmed(child);
         Ret r = RET_LIMIT_EXCEEDED;
         switch (child.RuleId()) {
         case RULE_TypeAssignment:

@@ -10,7 +10,7 @@ Ret NamedType::FromToken(Token& t, TagDefault& tagMode)
     name = TokText(children.Next());
     typeDef = std::make_unique<TypeDef>();
     Token type = children.Next();
-    std::string typeText = TokText(type);
+    std::string typeText = TokTextTrimmed(type);
     Ret r = typeDef->FromToken(type, tagMode);
     if (r != RET_OK) {
         ASN_LOG(r, "Failed to parse Type in NamedType: %s", typeText.c_str());

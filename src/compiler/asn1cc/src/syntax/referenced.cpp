@@ -24,7 +24,11 @@ Ret DefinedType::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ct
                           unsigned long& descIndex, LTag* tag)
 {
     descIndex = static_cast<unsigned long>(-1);
-    if (!ctx.isMember) {
+    // A constrained alias (A ::= B (1..3)) is generated afresh under A's name
+    // anyway; an alias descriptor in front of it would be a second descriptor
+    // named A, and the generated index header would define A's index twice.
+    bool constrained = constrain.subtype && !constrain.subtype->hasInnerType;
+    if (!ctx.isMember && !constrained) {
         return AliasIntoTabs(tabs, constrain, ctx, mctx, descIndex, tag);
     }
     TypeAssign* target = mctx.GetType(name);
@@ -32,7 +36,11 @@ Ret DefinedType::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ct
         ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
         return RET_NOT_FOUND;
     }
-    return target->IntoTabs(tabs, constrain, ctx, mctx, descIndex);
+    Ret r = target->IntoTabs(tabs, constrain, ctx, mctx, descIndex);
+    if (r == RET_OK && !ctx.isMember && tag != nullptr) {
+        ApplyTag(tabs.types[descIndex].tag, *tag);
+    }
+    return r;
 }
 
 Ret DefinedType::AliasIntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,

@@ -35,18 +35,18 @@ void MakeKind(std::unique_ptr<Builtin>& builtin)
 
 Ret TypeDef::FromToken(Token& type, TagDefault& tagMode)
 {
-    std::string wholeText = TokText(type);
+    std::string wholeText = TokTextTrimmed(type);
     Tokens children(type);
     Token tags = children.Next();
     Token proper = children.Next();
     Token constraint = children.Next();
-    std::string constraintText = TokText(constraint);
+    std::string constraintText = TokTextTrimmed(constraint);
     Ret r = constrain.FromToken(constraint);
     if (r != RET_OK) {
         ASN_LOG(r, "Failed to parse constraint: %s", constraintText.c_str());
         return r;
     }
-    std::string tagsText = TokText(tags);
+    std::string tagsText = TokTextTrimmed(tags);
     r = Constrain::ParseTagsToken(tags, localTag);
     if (r != RET_OK) {
         ASN_LOG(r, "Failed to parse tags: %s", tagsText.c_str());

@@ -93,10 +93,7 @@ std::string ValueAssign::GetTypeName() const
     children.Next();
     Token proper = children.Next();
     if (proper.rule) {
-        // A type token may end with the blanks skipped before an optional
-        // part that was absent.
-        std::string text = TokText(proper);
-        return text.substr(0, text.find_last_not_of(" \t\r\n\f\v") + 1);
+        return TokTextTrimmed(proper);
     }
     ASN_LOG(RET_IO_ERROR, "Not found value: %s's type", name.c_str());
     return "";
