@@ -1,1 +1,194 @@
-// (being written)
+// codaracli as a user runs it: exact outputs, exit statuses, input files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "run_program.h"
+
+namespace {
+
+const char VERSION_HEAD[] = "ASN.1 Compiler, codaracli 2.3.0\n";
+
+const char MAIN_HELP_BODY[] =
+    "\n"
+    "\n"
+    "USAGE:\n"
+    "    codaracli [OPTIONS] [SUBCOMMANDS] ...\n"
+    "\n"
+    "OPTIONS:\n"
+    "    -v, --version\n"
+    "        Display version information.\n"
+    "    -h, --help\n"
+    "        Display this help information.\n"
+    "    -i, --input <files>\n"
+    "        Select ASN.1 files, such as -i a.asn b.asn, or use wildcards, such as -i *.asn\n"
+    "    --merge <directory name>\n"
+    "        Merge and compile all input ASN.1 files to generate target files.\n"
+    "        Multi-level directories is supported, for example, a/b/c, the final output directory is exports/a/b/c.\n"
+    "        Each ASN.1 file is compiled and exported independently without merging.\n"
+    "    -m, --method <aper|uper|ber|der|xer>\n"
+    "        Specifies the codec method.\n"
+    "\n"
+    "SUBCOMMANDS:\n"
+    "    cc  Compiling ASN.1 files into C code.\n";
+
+const char CC_HELP[] =
+    "Compiling ASN.1 files into C code.\n"
+    "\n"
+    "USAGE:\n"
+    "    codaracli [OPTIONS] cc [FLAGS]\n"
+    "\n"
+    "FLAGS:\n"
+    "    -h, --help      Display this subcommand help information.\n"
+    "    --values        Generate definitions for all values.\n"
+    "    --static-array  Define arrays using static array. Dynamic array are used by default.\n"
+    "    --prefix        Add prefix to files and types.\n";
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = MakeTempDir();
+        ASSERT_FALSE(dir_.empty());
+    }
+    void TearDown() override
+    {
+        // Best effort: the directory only ever holds small test inputs.
+        std::string command = "rm -rf '" + dir_ + "'";
+        EXPECT_EQ(system(command.c_str()), 0);
+    }
+
+    ProgramResult Run(const std::vector<std::string>& args) { return RunProgram(CODARACLI_PATH, args, dir_); }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(DriverTest, VersionAndHelpTexts)
+{
+    ProgramResult version = Run({"-v", "ignored"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, "");
+    ASSERT_EQ(version.out.rfind(VERSION_HEAD, 0), 0u) << version.out;
+    // One notice line after the version string, then the line feed of main.
+    std::string notice = version.out.substr(sizeof(VERSION_HEAD) - 1);
+    ASSERT_FALSE(notice.empty());
+    EXPECT_EQ(notice.find('\n'), notice.size() - 1);
+
+    for (const char* option : {"-h", "--help"}) {
+        ProgramResult help = Run({option});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        std::string versionText = version.out.substr(0, version.out.size() - 1);
+        EXPECT_EQ(help.out, versionText + MAIN_HELP_BODY);
+    }
+    for (const char* option : {"-h", "--help"}) {
+        ProgramResult cc = Run({"--debug", "cc", option});
+        EXPECT_EQ(cc.status, 0);
+        EXPECT_EQ(cc.err, "");
+        EXPECT_EQ(cc.out, CC_HELP);   // no debug prefix: help bypasses the logger
+    }
+}
+
+TEST_F(DriverTest, RefusalsExitWith12)
+{
+    ProgramResult none = Run({});
+    EXPECT_EQ(none.status, 12);
+    EXPECT_EQ(none.out, "Please add input files\n");
+    EXPECT_EQ(none.err, "");
+
+    ProgramResult debug = Run({"--debug"});
+    EXPECT_EQ(debug.status, 12);
+    EXPECT_TRUE(std::regex_match(debug.out, std::regex(R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\])"
+                                                       R"(\[codaracli\.cpp:\d+ main\(12\)\] )"
+                                                       "Please add input files\n")))
+        << debug.out;
+
+    ProgramResult method = Run({"-i", "a.asn", "-m", "BER", "cc"});
+    EXPECT_EQ(method.status, 12);
+    EXPECT_EQ(method.out, "Method's value set error\n");
+}
+
+TEST_F(DriverTest, GrammarErrorAtTheFurthestPosition)
+{
+    Write("bad.asn", "Bad DEFINITIONS ::= BEGIN\nT ::= INTEGER\nU ::= SET { a INTEGER }\nEND\n");
+    ProgramResult bad = Run({"-i", "bad.asn", "-m", "ber", "cc"});
+    EXPECT_EQ(bad.status, 8);
+    // The furthest successful rule is the blank after SET, which the
+    // reserved-word check of TypeName matched before refusing the word.
+    EXPECT_EQ(bad.out,
+              "Parsing ASN.1 file bad.asn\n"
+              "Grammar error at bad.asn:3:11\n"
+              "Parsing ASN.1 file bad.asn failed\n");
+    EXPECT_EQ(bad.err, "");
+
+    Write("empty.asn", "");
+    ProgramResult empty = Run({"-i", "empty.asn", "-m", "ber", "cc"});
+    EXPECT_EQ(empty.status, 8);
+    EXPECT_EQ(empty.out,
+              "Parsing ASN.1 file empty.asn\n"
+              "Grammar error at empty.asn:1:0\n"
+              "Parsing ASN.1 file empty.asn failed\n");
+}
+
+TEST_F(DriverTest, InputsThatAreNotReadableRegularFiles)
+{
+    ASSERT_EQ(mkdir((dir_ + "/folder.asn").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.asn").c_str(), 0600), 0);
+    for (const char* path : {"missing.asn", "folder.asn", "pipe.asn", "/dev/zero"}) {
+        ProgramResult r = Run({"-i", path, "-m", "ber", "cc"});
+        EXPECT_EQ(r.status, 10) << path;
+        EXPECT_EQ(r.out, std::string("Parsing ASN.1 file ") + path + "\n" + "Failed to open file " + path +
+                             "\n" + "Parsing ASN.1 file " + path + " failed\n");
+    }
+
+    // A missing second file stops the run before anything is generated.
+    Write("good.asn", "Good DEFINITIONS ::= BEGIN T ::= INTEGER END\n");
+    ProgramResult second = Run({"-i", "good.asn", "missing.asn", "-m", "ber", "cc"});
+    EXPECT_EQ(second.status, 10);
+    EXPECT_EQ(second.out,
+              "Parsing ASN.1 file good.asn\n"
+              "Parsing ASN.1 file missing.asn\n"
+              "Failed to open file missing.asn\n"
+              "Parsing ASN.1 file missing.asn failed\n");
+    EXPECT_NE(access((dir_ + "/exports").c_str(), F_OK), 0);
+}
+
+TEST_F(DriverTest, FileNamesAreLoggedAsText)
+{
+    ProgramResult r = Run({"-i", "%s%n%x.asn", "-m", "ber", "cc"});
+    EXPECT_EQ(r.status, 10);
+    EXPECT_EQ(r.out,
+              "Parsing ASN.1 file %s%n%x.asn\n"
+              "Failed to open file %s%n%x.asn\n"
+              "Parsing ASN.1 file %s%n%x.asn failed\n");
+}
+
+TEST_F(DriverTest, DeepNestingIsAGrammarErrorNotACrash)
+{
+    // Every level of SEQUENCE nesting takes several rule parses.
+    std::string text = "Deep DEFINITIONS ::= BEGIN\nT ::= ";
+    for (int i = 0; i < 100; ++i) {
+        text += "SEQUENCE { a ";
+    }
+    text += "INTEGER";
+    for (int i = 0; i < 100; ++i) {
+        text += " }";
+    }
+    Write("deep.asn", text + "\nEND\n");
+    ProgramResult r = Run({"-i", "deep.asn", "-m", "ber", "cc"});
+    EXPECT_EQ(r.status, 8);
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("Recursion depth exceeds the limit 256\\. Parsing at 2:\\d+\\.\n")))
+        << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("Grammar error at deep.asn:"), std::string::npos);
+}
+
+}  // namespace
