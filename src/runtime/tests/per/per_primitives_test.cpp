@@ -249,7 +249,7 @@ TEST(PerFragments, FramingAroundSixteenKUnits)
     } cases[] = {
         { 16383, { 0xBF, 0xFF } },
         { 16384, { 0xC1, 0x00 } },
-        { 65536, { 0xC4, 0x00 } },
+        { 65535, { 0xC3, 0xBF, 0xFF } },
         { 40000, { 0xC2, 0x9C, 0x40 } },
     };
     AsnDesc desc = BigBitsDesc();
@@ -288,6 +288,31 @@ TEST(PerFragments, FramingAroundSixteenKUnits)
             EXPECT_EQ(dec.buf.position, buf.position);
         }
     }
+}
+
+TEST(PerFragments, OctetFramingOfSixtyFourK)
+{
+    /* 65,536 octets: one 64K fragment and the closing empty length. */
+    Bytes in;
+    in.push_back(0xC4);
+    for (uint32_t i = 0; i < 65536; i++) {
+        in.push_back((uint8_t)i);
+    }
+    in.push_back(0x00);
+    Coder dec(ASN_APER, 0, in);
+    EXPECT_EQ(AsnPerPreScanFragments(&dec.ctx), 65536u);
+    EXPECT_EQ(dec.buf.position, 0u);
+    Bytes out(65536);
+    EXPECT_EQ(AsnPerGetOctFragments(&dec.ctx, out.data(), (uint32_t)out.size()), 65536u);
+    EXPECT_EQ(dec.ctx.error, 0u);
+    EXPECT_EQ(dec.buf.position, (uint32_t)in.size() * 8);
+    EXPECT_EQ(out[65535], 0xFF);
+
+    /* One octet short of room is refused, not overrun. */
+    Coder small(ASN_APER, 0, in);
+    Bytes room(65535);
+    AsnPerGetOctFragments(&small.ctx, room.data(), (uint32_t)room.size());
+    EXPECT_EQ(small.ctx.error, 1u);
 }
 
 TEST(PerFragments, FirstHeaderMustCountOneToFourBlocks)
