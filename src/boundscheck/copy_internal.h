@@ -36,20 +36,22 @@ static inline int bounds_ranges_disjoint(const void *dest, const void *src, size
  * stores on both targets. No byte outside [0, count) is read or written. */
 static inline void bounds_copy_small(void *dest, const void *src, size_t count)
 {
+    typedef struct { uint64_t lo, hi; } Chunk16;
     unsigned char *d = (unsigned char *)dest;
     const unsigned char *s = (const unsigned char *)src;
-    if (count >= 32) {
-        unsigned char head[32], tail[32];
-        memcpy(head, s, 32);
-        memcpy(tail, s + count - 32, 32);
-        memcpy(d, head, 32);
-        memcpy(d + count - 32, tail, 32);
-    } else if (count >= 16) {
-        unsigned char head[16], tail[16];
-        memcpy(head, s, 16);
-        memcpy(tail, s + count - 16, 16);
-        memcpy(d, head, 16);
-        memcpy(d + count - 16, tail, 16);
+    if (count >= 16) {
+        Chunk16 head, tail;
+        memcpy(&head, s, 16);
+        memcpy(&tail, s + count - 16, 16);
+        if (count > 32) {
+            Chunk16 head2, tail2;
+            memcpy(&head2, s + 16, 16);
+            memcpy(&tail2, s + count - 32, 16);
+            memcpy(d + 16, &head2, 16);
+            memcpy(d + count - 32, &tail2, 16);
+        }
+        memcpy(d, &head, 16);
+        memcpy(d + count - 16, &tail, 16);
     } else if (count >= 8) {
         uint64_t head, tail;
         memcpy(&head, s, 8);

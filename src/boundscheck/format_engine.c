@@ -224,6 +224,16 @@ int RunFormatEngine(BoundedSink *sink, const char *format, va_list argList)
     int count = 0;
     for (const char *p = format; *p != '\0' && count >= 0; p++) {
         const char c = *p;
+        if ((state == STATE_NORMAL || state == STATE_TYPE) && c != '%') {
+            /* Outside a conversion every byte but '%' is text: store the
+             * whole run at once. */
+            const char *end = p + strcspn(p, "%");
+            const int32_t length = (int32_t)(end - p);
+            count = sink_store_run(sink, p, length) < 0 ? -1 : count + length;
+            state = STATE_NORMAL;
+            p = end - 1;
+            continue;
+        }
         const int previous = state;
         state = g_transition[g_byteClass[(unsigned char)c]][state];
         switch (state) {

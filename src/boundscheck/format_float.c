@@ -21,6 +21,19 @@
 /* "%" flags width "." precision ["L"] letter; at most 1+5+10+1+10+1+1+1. */
 #define REBUILT_SPEC_SIZE 32
 
+static char *write_decimal(char *out, uint32_t value)
+{
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
 static void rebuild_conversion(char *out, const ConversionSpec *spec, int32_t precision, char letter)
 {
     char *p = out;
@@ -36,8 +49,9 @@ static void rebuild_conversion(char *out, const ConversionSpec *spec, int32_t pr
     if (spec->flags & FLAG_ZERO)
         *p++ = '0';
     if (spec->width > 0)
-        p += snprintf(p, 12, "%d", (int)spec->width);
-    p += snprintf(p, 13, ".%d", (int)precision);
+        p = write_decimal(p, (uint32_t)spec->width);
+    *p++ = '.';
+    p = write_decimal(p, (uint32_t)precision);
     if (spec->flags & FLAG_LONG_DOUBLE)
         *p++ = 'L';
     *p++ = letter;

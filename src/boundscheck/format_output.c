@@ -13,6 +13,15 @@ static int size_is_invalid(size_t size)
 
 int SecVsnprintfImpl(char *dest, size_t limit, const char *format, va_list args)
 {
+    /* The public functions never pass these; a direct caller gets a refusal
+     * rather than a write before dest or through NULL. */
+    if (dest == NULL || size_is_invalid(limit))
+        return BOUNDS_FORMAT_ERROR;
+    if (format == NULL) {
+        dest[0] = '\0';
+        return BOUNDS_FORMAT_ERROR;
+    }
+
     BoundedSink sink = { (int32_t)limit, dest };
     va_list copy;
     va_copy(copy, args);

@@ -106,6 +106,10 @@ const std::vector<OutputCase> kCases = {
     {"core: one over", {Fn::Core}, false, 5, 0, "%s", "abcde", -2, "abcd"},
     {"core: padding over", {Fn::Core}, false, 5, 0, "%9s", "ab", -2, "    "},
     {"core: format error", {Fn::Core}, false, 5, 0, "ab%q", "", -1, ""},
+    {"core: limit 0 writes nothing", {Fn::Core}, false, 0, 0, "%s", "abc", -1, nullptr},
+    {"core: limit above the largest size", {Fn::Core}, false, kHuge, 0, "%s", "abc", -1, nullptr},
+    {"core: NULL format", {Fn::Core}, false, 5, 0, nullptr, "", -1, ""},
+    {"core: NULL destination", {Fn::Core}, true, 5, 0, "%s", "abc", -1, nullptr},
 };
 
 TEST(BoundsFormatOutput, ResultsAndDestination)
