@@ -127,9 +127,13 @@ void AsnBerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx)
         AsnSetError(ctx, ASN_ERR_CONSTRAINT); /* a member ran past the SEQUENCE */
         return;
     }
-    if (desc->flags & ASN_FLAG_EXTENSIBLE) {
-        /* Additions from a newer version of the type are skipped. */
-        ctx->buf->position = (uint32_t)end;
+    if (ctx->buf->position < end) {
+        if (desc->flags & ASN_FLAG_EXTENSIBLE) {
+            /* Additions from a newer version of the type are skipped. */
+            ctx->buf->position = (uint32_t)end;
+        } else {
+            AsnSetError(ctx, ASN_ERR_CONSTRAINT); /* nothing can follow the last member */
+        }
     }
 }
 
