@@ -28,6 +28,7 @@ public:
     std::string stem;                           // identifier stem of every generated global
     std::unordered_map<std::string, uint64_t> typeIndex;
     std::unordered_map<std::string, ValueDef> values;
+    std::vector<std::string> valueOrder;        // keys of `values` in registration order
     bool usesMath = false;
 
     explicit CodecTabs(const std::string& outputName);
@@ -70,6 +71,15 @@ public:
     Ret AsnCCFullInterfaces(GeneratedFiles& files);
     Ret AsnCCFull(GeneratedFiles& files);
     void GetTypeContent(unsigned long index, std::string& out);
+
+    // codec_values.h and codec_values.c (--values)
+    Ret AsnCCValueH(GeneratedFiles& files);
+    Ret AsnCCValueC(GeneratedFiles& files);
+    Ret AsnCCValue(GeneratedFiles& files);
+    Ret AddValueContent(ValueDef& value, std::string& out);
+    // codec_testcases.h (--values with --testcases)
+    Ret AsnCCUpdateTestType();
+    Ret AsnCCTestCasesH(GeneratedFiles& files);
 
     // Lower snake case of the stem: the prefix of file names under --prefix.
     std::string FilePrefix() const;

@@ -44,6 +44,7 @@ Ret CodecTabs::AddValue(ValueDef& def, std::string& key)
         return RET_GRAMMAR_ERROR;
     }
     values.emplace(key, def);
+    valueOrder.push_back(key);
     return RET_OK;
 }
 

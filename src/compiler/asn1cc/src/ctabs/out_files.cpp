@@ -69,6 +69,16 @@ Ret CodecTabs::GenerateCC(GeneratedFiles& files)
     if (ret == RET_OK) {
         ret = AsnCCFullInterfaces(files);
     }
+    if (ret == RET_OK && config->values) {
+        ret = AsnCCValue(files);
+    }
+    // Test cases need the values they test, so --testcases alone writes none.
+    if (ret == RET_OK && config->values && config->testcases) {
+        ret = AsnCCUpdateTestType();
+        if (ret == RET_OK) {
+            ret = AsnCCTestCasesH(files);
+        }
+    }
     return ret;
 }
 

@@ -20,6 +20,13 @@ for compiler in $compilers; do
         for file in "$dir"*.c; do
             "$compiler" $flags -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$work/check.o"
         done
+        # The test-case template must expand to a valid table.
+        for header in "$dir"*codec_testcases.h; do
+            [ -e "$header" ] || continue
+            printf '#include "%s"\nCodecTestCase g_cases[] = CODEC_TESTSUITE_TEMPLATE;\nunsigned g_count = CODEC_TESTCASE_NUM;\n' \
+                "$(basename "$header")" > "$work/testcases.c"
+            "$compiler" $flags -I"$dir" -I"$runtime" -c "$work/testcases.c" -o "$work/check.o"
+        done
     done
     for checker in "$src"/layout/*.c; do
         exe="$work/$(basename "$checker" .c)-$compiler"

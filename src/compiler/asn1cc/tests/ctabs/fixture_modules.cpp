@@ -162,11 +162,95 @@ void BuildNaming(CodecTabs& tabs)
     b.Alias("Rec2", rec);
 }
 
+ValueDef Value(const std::string& name, uint32_t kind, const std::string& text = "", int64_t number = 0)
+{
+    ValueDef value;
+    value.valueName = name;
+    value.kind = kind;
+    value.text = text;
+    value.number = number;
+    return value;
+}
+
+// A top-level value of a named type, as ValueAssign registers it.
+void AddTopValue(CodecTabs& tabs, ValueDef value, const std::string& typeName)
+{
+    value.typeName = typeName;
+    value.typeResolved = !typeName.empty();
+    std::string key = value.valueName;
+    tabs.AddValue(value, key);
+}
+
+ValueDef WithChildren(ValueDef value, std::vector<ValueDef> children)
+{
+    value.children = std::move(children);
+    return value;
+}
+
+// The structures module with values:
+// Colour ::= ENUMERATED { red(0), dark-blue(3) }
+// Keyed ::= SEQUENCE { key INTEGER (0..255) -- open-type key --, val Any }
+// v-byte Byte ::= 200          v-ref Byte ::= v-byte       v-colour Colour ::= dark-blue
+// v-msg Msg ::= { id 1, name "ab", data 'A0FF'H, fix '01020304'H, bits '101'B, ratio 1.5,
+//                 oid { 1 2 840 }, list { 1, 2 }, pick first : 5, count -9223372036854775808,
+//                 big 18446744073709551615 }
+// v-keyed Keyed ::= { key 3, val boolean : TRUE }     v-empty Msg::list-like SEQUENCE OF ::= {}
+// v-builtin INTEGER ::= 5 (not declared)      v-elsewhere Unknown ::= 1 (declared only)
+// two test cases of v-byte, one of them from a module that names aper
+void BuildValues(CodecTabs& tabs)
+{
+    BuildStructures(tabs);
+    TabsBuilder b = Builder(tabs);
+    b.Enumerated("Colour", "red(0),dark-blue(3)", 2, false);
+    size_t key = b.Integer("Keyed::key", 1, kDescBothBounds, 0, 255);
+    tabs.types[key].unionB = 1;
+    b.Sequence("Keyed", {{"key", key}, {"val", tabs.typeIndex.at("Any")}});
+    b.SequenceOf("Bytes", tabs.typeIndex.at("Byte"), 0, 8, 8, kDescBothBounds);
+
+    AddTopValue(tabs, Value("v-byte", kValueInteger, "", 200), "Byte");
+    AddTopValue(tabs, Value("v-ref", kValueReference, "v-byte"), "Byte");
+    AddTopValue(tabs, Value("v-colour", kValueEnumerated, "dark-blue", 3), "Colour");
+    ValueDef oid = WithChildren(Value("oid", kValueOid),
+                                {Value("", kValueInteger, "", 1), Value("", kValueInteger, "", 2),
+                                 Value("", kValueInteger, "", 840)});
+    ValueDef msg = WithChildren(
+        Value("v-msg", kValueComplex),
+        {Value("id", kValueInteger, "", 1), Value("name", kValueString, "ab", 2),
+         Value("data", kValueString, std::string("\xA0\xFF", 2), 2),
+         Value("fix", kValueString, std::string("\x01\x02\x03\x04", 4), 4),
+         Value("bits", kValueString, std::string("\xA0", 1), 3), Value("ratio", kValueReal, "1.5"), oid,
+         WithChildren(Value("list", kValueComplex), {Value("item", kValueInteger, "", 1),
+                                                     Value("item", kValueInteger, "", 2)}),
+         WithChildren(Value("pick", kValueComplex), {Value("first", kValueInteger, "", 5)}),
+         Value("count", kValueInteger, "", INT64_MIN), Value("big", kValueInteger, "", -1)});
+    AddTopValue(tabs, msg, "Msg");
+    ValueDef keyed = WithChildren(
+        Value("v-keyed", kValueComplex),
+        {Value("key", kValueInteger, "", 3),
+         WithChildren(Value("val", kValueComplex), {Value("boolean", kValueInteger, "", 1)})});
+    AddTopValue(tabs, keyed, "Keyed");
+    AddTopValue(tabs, Value("v-empty", kValueComplex), "Bytes");
+    AddTopValue(tabs, Value("v-builtin", kValueInteger, "", 5), "");
+    AddTopValue(tabs, Value("v-elsewhere", kValueInteger, "", 1), "Unknown");
+
+    ValueDef test = Value("v-byte", kValueString, std::string("\x02\x01\xc8", 3), 3);
+    test.isTestCase = true;
+    std::string key1 = "tc1::v-byte";
+    tabs.AddValue(test, key1);
+    test.hasOwnMethod = true;
+    test.ownMethod = ASN_METHOD_APER;
+    std::string key2 = "tc2::v-byte";
+    tabs.AddValue(test, key2);
+}
+
 void BuildEmpty(CodecTabs&) {}
 
-FixtureOptions Options(AsnMethod method, bool staticArray = false, bool prefix = false, uint64_t enumSize = 0)
+FixtureOptions Options(AsnMethod method, bool staticArray = false, bool prefix = false, uint64_t enumSize = 0,
+                       bool values = false)
 {
     FixtureOptions options;
+    options.values = values;
+    options.testcases = values;
     options.method = method;
     options.staticArray = staticArray;
     options.prefix = prefix;
@@ -191,6 +275,9 @@ const std::vector<Fixture>& AllFixtures()
         {"structures_uper_static", Options(ASN_METHOD_UPER, true), BuildStructures},
         {"my_module", Options(ASN_METHOD_APER, false, true, 1), BuildNaming},
         {"empty", Options(ASN_METHOD_BER), BuildEmpty},
+        {"values_ber", Options(ASN_METHOD_BER, false, false, 0, true), BuildValues},
+        {"values_uper_static", Options(ASN_METHOD_UPER, true, false, 0, true), BuildValues},
+        {"values_empty", Options(ASN_METHOD_XER, false, true, 0, true), BuildEmpty},
     };
     return fixtures;
 }

@@ -27,6 +27,8 @@ void ApplyOptions(const FixtureOptions& options)
     config->staticArray = options.staticArray;
     config->prefix = options.prefix;
     config->enumSize = options.enumSize;
+    config->values = options.values;
+    config->testcases = options.testcases;
     config->merge = options.merge;
     config->mergeDir = options.mergeDir;
     config->mergeName = options.mergeName;

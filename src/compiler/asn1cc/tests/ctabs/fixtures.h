@@ -16,6 +16,8 @@ struct FixtureOptions {
     bool staticArray = false;
     bool prefix = false;
     uint64_t enumSize = 0;
+    bool values = false;
+    bool testcases = false;
     bool merge = false;
     std::string mergeDir;
     std::string mergeName;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "ctabs/value_limits.h"
 #include "fixtures.h"
 
 namespace {
@@ -36,10 +37,11 @@ class GoldenTest : public testing::TestWithParam<Fixture> {};
 TEST_P(GoldenTest, GeneratedFilesMatch)
 {
     const Fixture& fixture = GetParam();
+    ResetValueArrayNames();
     std::unique_ptr<CodecTabs> tabs = MakeFixture(fixture);
     GeneratedFiles files;
     ASSERT_EQ(tabs->GenerateCC(files), RET_OK);
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), fixture.options.values ? (fixture.options.testcases ? 6u : 5u) : 3u);
     const std::string dir = std::string(CTABS_GOLDEN_DIR) + "/" + fixture.name;
     const bool update = getenv("CTABS_UPDATE_GOLDEN") != nullptr;
     for (const auto& file : files) {

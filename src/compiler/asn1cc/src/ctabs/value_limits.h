@@ -1,0 +1,19 @@
+// State shared by the value renderer and the value-file writers.
+#ifndef CTABS_VALUE_LIMITS_H
+#define CTABS_VALUE_LIMITS_H
+
+#include "common/ret.h"
+
+// What stopped the last failed binding or rendering of a value: its result
+// code, and whether it was the depth limit (the writer then adds its own
+// line naming the value). Reading clears it.
+struct ValueFailure {
+    Ret ret = RET_OK;
+    bool depth = false;
+};
+ValueFailure TakeValueFailure();
+
+// Starts the run-wide array naming afresh (for tests that need stable names).
+void ResetValueArrayNames();
+
+#endif

@@ -1,0 +1,62 @@
+/*
+ * Description: codec descriptors & interfaces
+ * Author: Anonymous
+ * Create: YYYY-MM-DD
+ */
+
+#ifndef CODEC_INDEX_H
+#define CODEC_INDEX_H
+
+#include "asn_codec_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(1)
+
+#define CODEC_IDX_VALUES_UPER_STATIC_BYTE 0
+#define CODEC_IDX_VALUES_UPER_STATIC_BOOL 1
+#define CODEC_IDX_VALUES_UPER_STATIC_NIL 2
+#define CODEC_IDX_VALUES_UPER_STATIC_PICK 3
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_NAME 4
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_TXT 5
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_DATA 6
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_FIX 7
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_BITS 8
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_RATIO 9
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_OID 10
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_LIST 11
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_COUNT 12
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG_BIG 13
+#define CODEC_IDX_VALUES_UPER_STATIC_MSG 14
+#define CODEC_IDX_VALUES_UPER_STATIC_ANY 15
+#define CODEC_IDX_VALUES_UPER_STATIC_NONE 16
+#define CODEC_IDX_VALUES_UPER_STATIC_MANY 17
+#define CODEC_IDX_VALUES_UPER_STATIC_EMPTY 18
+#define CODEC_IDX_VALUES_UPER_STATIC_COLOUR 19
+#define CODEC_IDX_VALUES_UPER_STATIC_KEYED_KEY 20
+#define CODEC_IDX_VALUES_UPER_STATIC_KEYED 21
+#define CODEC_IDX_VALUES_UPER_STATIC_BYTES 22
+
+#define CODEC_NUM_VALUES_UPER_STATIC 23
+
+#define CODEC_GET_VALUES_UPER_STATIC(id) (&g_valuesUperStaticDescs[(id)])
+
+#define CODEC_GET_VALUES_UPER_STATIC_DESC CODEC_GET_VALUES_UPER_STATIC
+
+#define CODEC_GET_VALUES_UPER_STATIC_CTX() (&g_valuesUperStaticCtx)
+
+extern AsnDesc g_valuesUperStaticDescs[23];
+
+extern AsnCmMemberDesc g_valuesUperStaticCmMembers[26];
+
+extern __thread AsnCtx g_valuesUperStaticCtx;
+
+#pragma pack()
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CODEC_INDEX_H */
