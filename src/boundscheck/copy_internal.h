@@ -7,8 +7,7 @@
 #include <string.h>
 
 #include "boundscheck.h"
-
-#define BOUNDS_HIDDEN __attribute__((visibility("hidden")))
+#include "bounds_internal.h"
 
 /* A size of 0 wraps to SIZE_MAX, so one unsigned compare rejects both 0 and
  * anything above the largest destination size. */

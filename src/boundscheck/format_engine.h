@@ -5,8 +5,7 @@
 
 #include <stdarg.h>
 #include <stdint.h>
-
-#define BOUNDS_HIDDEN __attribute__((visibility("hidden")))
+#include "bounds_internal.h"
 
 /* Bounded output. room counts bytes that may still be stored, the final NUL
  * included; it goes negative on the first store that does not fit. */

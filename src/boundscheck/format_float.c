@@ -5,6 +5,7 @@
  * library does not, and a width or precision given by '*' has already been
  * taken from the arguments. The C library formats into a buffer of known
  * size and is told that size, so it can never write past it. */
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -58,6 +59,16 @@ static void rebuild_conversion(char *out, const ConversionSpec *spec, int32_t pr
     *p = '\0';
 }
 
+/* One conversion by the C library, bounded by the buffer's real size. */
+static int FormatFloatSpec(char *buffer, size_t size, const char *conversion, ...)
+{
+    va_list args;
+    va_start(args, conversion);
+    int result = vsnprintf(buffer, size, conversion, args);
+    va_end(args);
+    return result;
+}
+
 int format_floating(BoundedSink *sink, ConversionSpec *spec, char letter, va_list *args)
 {
     const int isLongDouble = (spec->flags & FLAG_LONG_DOUBLE) != 0;
@@ -86,8 +97,8 @@ int format_floating(BoundedSink *sink, ConversionSpec *spec, char letter, va_lis
 
     char conversion[REBUILT_SPEC_SIZE];
     rebuild_conversion(conversion, spec, precision, letter);
-    int produced = isLongDouble ? snprintf(buffer, (size_t)size, conversion, longValue)
-                                : snprintf(buffer, (size_t)size, conversion, value);
+    int produced = isLongDouble ? FormatFloatSpec(buffer, (size_t)size, conversion, longValue)
+                                : FormatFloatSpec(buffer, (size_t)size, conversion, value);
 
     int result = 0;
     if (produced >= 0 && produced < size)
