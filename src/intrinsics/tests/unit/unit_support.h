@@ -1,0 +1,46 @@
+// Helpers shared by the unit tests of the library's own rules.
+#ifndef TROVEC_UNIT_SUPPORT_H
+#define TROVEC_UNIT_SUPPORT_H
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "trovec_all.h"
+
+inline uint64_t ReadFpcr() {
+  uint64_t v;
+  __asm__ volatile("mrs %0, fpcr" : "=r"(v));
+  return v;
+}
+inline void WriteFpcr(uint64_t v) { __asm__ volatile("msr fpcr, %0" : : "r"(v)); }
+
+// Two pages, the second inaccessible: `Edge(n)` is the address n bytes
+// before the end of the readable one, so an access past those n bytes
+// faults.
+class GuardedPage {
+ public:
+  GuardedPage() {
+    page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    base_ = static_cast<unsigned char *>(
+        mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    mprotect(base_ + page_, page_, PROT_NONE);
+  }
+  ~GuardedPage() { munmap(base_, 2 * page_); }
+  unsigned char *Edge(size_t n) { return base_ + page_ - n; }
+
+ private:
+  size_t page_;
+  unsigned char *base_;
+};
+
+template <typename T>
+inline T FromBytes(const void *p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+#endif
