@@ -19,6 +19,12 @@ const std::vector<PeerVector> &PeerVectors()
     return vectors;
 }
 
+AsnCtx PeerContext(bool pointerMode)
+{
+    AsnCtx ctx = pointerMode ? g_perPeerCtx_P : g_perPeerCtx_S;
+    return ctx;
+}
+
 std::vector<uint8_t> PeerOctets(const char *text)
 {
     std::vector<uint8_t> out;

@@ -27,6 +27,9 @@ struct PeerValue {
     std::vector<uint8_t> bytes; /* the static-array C value */
 };
 
+/* A fresh context for the static-array (false) or pointer (true) tables. */
+AsnCtx PeerContext(bool pointerMode);
+
 /* All vectors of per_peer_vectors.inc. */
 const std::vector<PeerVector> &PeerVectors();
 /* Octets of a vector's text. */

@@ -15,6 +15,10 @@
 
 namespace {
 
+/* A context of the static-array tables (a plain copy of the generated
+ * thread-local one: each test binds it afresh). */
+AsnCtx gCtx = PeerContext(false);
+
 /* Where the encoder keeps its own documented form; the peer's bytes still
  * decode to the value. */
 const std::map<std::string, const char *> kOwnForm = {
@@ -75,7 +79,7 @@ TEST_P(PeerVectorTest, StaticFormMatchesPeer)
     std::vector<uint8_t> peer = PeerOctets(v.text);
     SCOPED_TRACE(std::string(v.label) + " " + RuleName(v.rule));
 
-    Coded enc = Encode(desc, &g_perPeerCtx_S, v.rule, value.bytes.data(), peer.size() + 64);
+    Coded enc = Encode(desc, &gCtx, v.rule, value.bytes.data(), peer.size() + 64);
     if (kOwnForm.count(v.label) == 0) {
         ASSERT_GT(enc.result, 0);
         EXPECT_EQ(Hex(enc.bytes), Hex(peer));
@@ -86,10 +90,10 @@ TEST_P(PeerVectorTest, StaticFormMatchesPeer)
     std::vector<uint8_t> in = peer;
     std::vector<uint8_t> decoded(value.bytes.size(), 0);
     AsnBuf buf = { in.data(), (uint32_t)in.size(), 0 };
-    AsnInit(&g_perPeerCtx_S, &buf);
-    g_perPeerCtx_S.rule = (uint8_t)v.rule;
-    int64_t r = AsnDecode(desc, decoded.data(), &g_perPeerCtx_S);
-    AsnFree(&g_perPeerCtx_S);
+    AsnInit(&gCtx, &buf);
+    gCtx.rule = (uint8_t)v.rule;
+    int64_t r = AsnDecode(desc, decoded.data(), &gCtx);
+    AsnFree(&gCtx);
     ASSERT_GT(r, 0);
     EXPECT_EQ((size_t)(r + 7) / 8, peer.size());
     EXPECT_EQ(0, memcmp(decoded.data(), value.bytes.data(), value.bytes.size()));
@@ -112,10 +116,10 @@ TEST_P(PeerVectorTest, DecoderNeverReadsPastShortInput)
         std::vector<uint8_t> decoded(value.bytes.size(), 0);
         uint8_t dummy = 0;
         AsnBuf buf = { in.empty() ? &dummy : in.data(), (uint32_t)cut, 0 };
-        AsnInit(&g_perPeerCtx_S, &buf);
-        g_perPeerCtx_S.rule = (uint8_t)v.rule;
-        int64_t r = AsnDecode(desc, decoded.data(), &g_perPeerCtx_S);
-        AsnFree(&g_perPeerCtx_S);
+        AsnInit(&gCtx, &buf);
+        gCtx.rule = (uint8_t)v.rule;
+        int64_t r = AsnDecode(desc, decoded.data(), &gCtx);
+        AsnFree(&gCtx);
         /* Either refused or, for values whose trailing octets are padding
          * or an empty encoding, complete within the cut. */
         if (r >= 0) {
@@ -136,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Erlang, PeerVectorTest, ::testing::ValuesIn(PeerVectors
 TEST(PerOwnForm, SemiConstrainedOffsetIsTwosComplement)
 {
     int64_t v = 300;
-    Coded enc = Encode(&g_perPeerDescs_S[IDX_INTSC], &g_perPeerCtx_S, ASN_APER, &v, 16);
+    Coded enc = Encode(&g_perPeerDescs_S[IDX_INTSC], &gCtx, ASN_APER, &v, 16);
     EXPECT_EQ(enc.bytes, (std::vector<uint8_t>{ 0x02, 0x00, 0xC8 }));
 }
 
@@ -144,7 +148,7 @@ TEST(PerOwnForm, LongUnconstrainedOctetStringIsRefused)
 {
     PeerValue value;
     ASSERT_TRUE(PeerValueOf("osuc_20000", &value));
-    Coded enc = Encode(&g_perPeerDescs_S[IDX_OSUC], &g_perPeerCtx_S, ASN_UPER, value.bytes.data(), 30000);
+    Coded enc = Encode(&g_perPeerDescs_S[IDX_OSUC], &gCtx, ASN_UPER, value.bytes.data(), 30000);
     EXPECT_EQ(enc.result, -7);
 }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+AsnCtx gCtxS = PeerContext(false);
+AsnCtx gCtxP = PeerContext(true);
+
 using Bytes = std::vector<uint8_t>;
 
 /* Builds an input bit by bit, most significant first. */
@@ -85,8 +88,8 @@ TEST(PerSequenceExtensions, AdditionsOfANewerVersionAreSkipped)
                    .Done();
     Seq_S v;
     memset(&v, 0xA5, sizeof v);
-    int64_t r = Decode(S(IDX_SEQ), &g_perPeerCtx_S, ASN_UPER, in, &v);
-    AsnFree(&g_perPeerCtx_S);
+    int64_t r = Decode(S(IDX_SEQ), &gCtxS, ASN_UPER, in, &v);
+    AsnFree(&gCtxS);
     ASSERT_EQ(r, (int64_t)(8 + 12 + 16 + 24));
     EXPECT_EQ(v.a, 3);
     EXPECT_EQ(v.bitBPresent, 0);
@@ -109,8 +112,8 @@ TEST(PerSequenceExtensions, AdditionsAnOlderPeerLacksStayAbsent)
                    .Done();
     Seq_S v;
     memset(&v, 0xFF, sizeof v);
-    ASSERT_GT(Decode(S(IDX_SEQ), &g_perPeerCtx_S, ASN_UPER, in, &v), 0);
-    AsnFree(&g_perPeerCtx_S);
+    ASSERT_GT(Decode(S(IDX_SEQ), &gCtxS, ASN_UPER, in, &v), 0);
+    AsnFree(&gCtxS);
     EXPECT_EQ(v.bitEPresent, 1);
     EXPECT_EQ(v.e, 5);
     EXPECT_EQ(v.bitFPresent, 0);
@@ -125,18 +128,18 @@ TEST(PerSequenceExtensions, AdditionContentsMustFillTheirLength)
                    .Octets({ 0x02, 0x80, 0x00 })    /* f in a 2-octet open type */
                    .Done();
     Seq_S v = {};
-    EXPECT_EQ(Decode(S(IDX_SEQ), &g_perPeerCtx_S, ASN_UPER, in, &v), -10);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(S(IDX_SEQ), &gCtxS, ASN_UPER, in, &v), -10);
+    AsnFree(&gCtxS);
 }
 
 TEST(PerEmptyEncoding, ZeroOctetsAndTheSingleZeroOctetBothDecode)
 {
     for (int idx : { IDX_NUL, IDX_EMPTY, IDX_INTONE, IDX_ENUMONE }) {
         uint64_t v = 0xFF;
-        EXPECT_EQ(Decode(S(idx), &g_perPeerCtx_S, ASN_UPER, {}, &v), 0) << idx;
-        AsnFree(&g_perPeerCtx_S);
-        EXPECT_EQ(Decode(S(idx), &g_perPeerCtx_S, ASN_APER, { 0x00 }, &v), 8) << idx;
-        AsnFree(&g_perPeerCtx_S);
+        EXPECT_EQ(Decode(S(idx), &gCtxS, ASN_UPER, {}, &v), 0) << idx;
+        AsnFree(&gCtxS);
+        EXPECT_EQ(Decode(S(idx), &gCtxS, ASN_APER, { 0x00 }, &v), 8) << idx;
+        AsnFree(&gCtxS);
     }
 }
 
@@ -144,30 +147,30 @@ TEST(PerEmptyEncoding, EncoderWritesOneZeroOctet)
 {
     uint8_t nul = 0;
     Bytes out(4, 0xEE);
-    EXPECT_EQ(Encode(S(IDX_NUL), &g_perPeerCtx_S, ASN_UPER, &nul, &out), 8);
+    EXPECT_EQ(Encode(S(IDX_NUL), &gCtxS, ASN_UPER, &nul, &out), 8);
     EXPECT_EQ(out, Bytes{ 0x00 });
     Bytes none;
     uint8_t dummy;
     AsnBuf buf = { &dummy, 0, 0 };
-    AsnInit(&g_perPeerCtx_S, &buf);
-    EXPECT_EQ(AsnEncode(S(IDX_NUL), &nul, &g_perPeerCtx_S), -5);
-    AsnFree(&g_perPeerCtx_S);
+    AsnInit(&gCtxS, &buf);
+    EXPECT_EQ(AsnEncode(S(IDX_NUL), &nul, &gCtxS), -5);
+    AsnFree(&gCtxS);
 }
 
 TEST(PerConstraints, DecodedValuesAboveTheirBoundAreRefused)
 {
     uint32_t e = 0;
     /* Enum3 has three root items: the 2-bit index 3 names none. */
-    EXPECT_EQ(Decode(S(IDX_ENUM3), &g_perPeerCtx_S, ASN_UPER, { 0xC0 }, &e), -10);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(S(IDX_ENUM3), &gCtxS, ASN_UPER, { 0xC0 }, &e), -10);
+    AsnFree(&gCtxS);
     /* IntNeg (-100..100) in 8 bits: 201 is above 100. */
     int8_t i = 0;
-    EXPECT_EQ(Decode(S(IDX_INTNEG), &g_perPeerCtx_S, ASN_UPER, { 0xC9 }, &i), -10);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(S(IDX_INTNEG), &gCtxS, ASN_UPER, { 0xC9 }, &i), -10);
+    AsnFree(&gCtxS);
     /* An extension alternative this version does not have. */
     Ch_S ch = {};
-    EXPECT_EQ(Decode(S(IDX_CH), &g_perPeerCtx_S, ASN_UPER, { 0x84, 0x01, 0x00 }, &ch), -3);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(S(IDX_CH), &gCtxS, ASN_UPER, { 0x84, 0x01, 0x00 }, &ch), -3);
+    AsnFree(&gCtxS);
 }
 
 TEST(PerConstraints, EncoderRefusals)
@@ -176,22 +179,22 @@ TEST(PerConstraints, EncoderRefusals)
     Prn_S prn = {};
     prn.len = 3;
     memcpy(prn.item, "a*b", 3);
-    EXPECT_EQ(Encode(S(IDX_PRN), &g_perPeerCtx_S, ASN_UPER, &prn, &out), -6);
+    EXPECT_EQ(Encode(S(IDX_PRN), &gCtxS, ASN_UPER, &prn, &out), -6);
 
     out.assign(64, 0);
     Ch_S ch = {};
     ch.choice = 4;
-    EXPECT_EQ(Encode(S(IDX_CH), &g_perPeerCtx_S, ASN_UPER, &ch, &out), -3);
+    EXPECT_EQ(Encode(S(IDX_CH), &gCtxS, ASN_UPER, &ch, &out), -3);
 
     out.assign(64, 0);
     SeqOf_S list = {};
     list.cnt = 5;
-    EXPECT_EQ(Encode(S(IDX_SEQOF), &g_perPeerCtx_S, ASN_UPER, &list, &out), -10);
+    EXPECT_EQ(Encode(S(IDX_SEQOF), &gCtxS, ASN_UPER, &list, &out), -10);
 
     out.assign(64, 0);
     OsVar_S os = {};
     os.len = 11;
-    EXPECT_EQ(Encode(S(IDX_OSVAR), &g_perPeerCtx_S, ASN_APER, &os, &out), -10);
+    EXPECT_EQ(Encode(S(IDX_OSVAR), &gCtxS, ASN_APER, &os, &out), -10);
 }
 
 TEST(PerConstraints, EncodingThatExactlyFillsTheBufferSucceeds)
@@ -208,10 +211,10 @@ TEST(PerConstraints, EncodingThatExactlyFillsTheBufferSucceeds)
                 continue;
             }
             Bytes exact(peer.size());
-            EXPECT_GT(Encode(S(value.descIndex), &g_perPeerCtx_S, rule, value.bytes.data(), &exact), 0) << v.label;
+            EXPECT_GT(Encode(S(value.descIndex), &gCtxS, rule, value.bytes.data(), &exact), 0) << v.label;
             EXPECT_EQ(exact, peer) << v.label;
             Bytes shorter(peer.size() - 1);
-            EXPECT_EQ(Encode(S(value.descIndex), &g_perPeerCtx_S, rule, value.bytes.data(), &shorter), -5) << v.label;
+            EXPECT_EQ(Encode(S(value.descIndex), &gCtxS, rule, value.bytes.data(), &shorter), -5) << v.label;
         }
     }
 }
@@ -219,8 +222,8 @@ TEST(PerConstraints, EncodingThatExactlyFillsTheBufferSucceeds)
 TEST(PerOpenType, KeyWithoutAlternativeIsRefused)
 {
     Field_S f = {};
-    EXPECT_EQ(Decode(S(IDX_FIELD), &g_perPeerCtx_S, ASN_APER, { 0x00, 0x03, 0x01, 0x4D }, &f), -16);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(S(IDX_FIELD), &gCtxS, ASN_APER, { 0x00, 0x03, 0x01, 0x4D }, &f), -16);
+    AsnFree(&gCtxS);
 }
 
 /* Character strings of the octet form hold as many octets as their
@@ -238,21 +241,21 @@ TEST(PerCharStrings, OctetFormRoomIsTheCapacity)
     v->len = 256;
     memset(v->item, 'u', 256);
     Bytes out(300);
-    ASSERT_EQ(Encode(&desc, &g_perPeerCtx_S, ASN_APER, v.get(), &out), (256 + 2) * 8);
+    ASSERT_EQ(Encode(&desc, &gCtxS, ASN_APER, v.get(), &out), (256 + 2) * 8);
     EXPECT_EQ(out[0], 0x81);
     EXPECT_EQ(out[1], 0x00);
     auto back = std::make_unique<Utf300>();
-    EXPECT_EQ(Decode(&desc, &g_perPeerCtx_S, ASN_APER, out, back.get()), (256 + 2) * 8);
-    AsnFree(&g_perPeerCtx_S);
-    EXPECT_EQ(back->len, 256);
+    EXPECT_EQ(Decode(&desc, &gCtxS, ASN_APER, out, back.get()), (256 + 2) * 8);
+    AsnFree(&gCtxS);
+    EXPECT_EQ(+back->len, 256);
 
     v->len = 301;
     Bytes full(400);
-    EXPECT_EQ(Encode(&desc, &g_perPeerCtx_S, ASN_APER, v.get(), &full), -5);
+    EXPECT_EQ(Encode(&desc, &gCtxS, ASN_APER, v.get(), &full), -5);
     Bytes longer = { 0x81, 0x2D };
     longer.resize(2 + 301, 'u');
-    EXPECT_EQ(Decode(&desc, &g_perPeerCtx_S, ASN_APER, longer, back.get()), -1);
-    AsnFree(&g_perPeerCtx_S);
+    EXPECT_EQ(Decode(&desc, &gCtxS, ASN_APER, longer, back.get()), -1);
+    AsnFree(&gCtxS);
 }
 
 /* Pointer form: decoded parts live in the thread's pool; the peer's
@@ -274,19 +277,19 @@ protected:
     {
         Bytes peer = Peer(label, rule);
         memset(value, 0, sizeof *value);
-        ASSERT_GT(Decode(P(idx), &g_perPeerCtx_P, rule, peer, value), 0) << label;
+        ASSERT_GT(Decode(P(idx), &gCtxP, rule, peer, value), 0) << label;
         if (!ownForm) {
             Bytes out(peer.size());
             AsnBuf buf = { out.data(), (uint32_t)out.size(), 0 };
-            g_perPeerCtx_P.buf = &buf;
-            g_perPeerCtx_P.error = 0;
-            ASSERT_GT(AsnEncode(P(idx), value, &g_perPeerCtx_P), 0) << label;
+            gCtxP.buf = &buf;
+            gCtxP.error = 0;
+            ASSERT_GT(AsnEncode(P(idx), value, &gCtxP), 0) << label;
             EXPECT_EQ(out, peer) << label;
         }
     }
     void TearDown() override
     {
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
     }
 };
 
@@ -295,33 +298,33 @@ TEST_F(PerPointerForm, StringsListsAndIdentifiers)
     for (int rule : { ASN_UPER, ASN_APER }) {
         Oid_P oid;
         RoundTrip(IDX_OID, "oid_rsa", rule, &oid);
-        ASSERT_EQ(oid.cnt, 4);
-        EXPECT_EQ(oid.item[3], 113549u);
-        AsnFree(&g_perPeerCtx_P);
+        ASSERT_EQ(+oid.cnt, 4);
+        EXPECT_EQ(+oid.item[3], 113549u);
+        AsnFree(&gCtxP);
 
         SeqOf_P list;
         RoundTrip(IDX_SEQOF, "seqof_3", rule, &list);
-        ASSERT_EQ(list.cnt, 3);
+        ASSERT_EQ(+list.cnt, 3);
         EXPECT_EQ(list.item[2], 255);
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
 
         Seq_P seq;
         RoundTrip(IDX_SEQ, "seq_ext_all", rule, &seq);
-        ASSERT_EQ(seq.c.len, 3);
+        ASSERT_EQ(+seq.c.len, 3);
         EXPECT_EQ(0, memcmp(seq.c.item, "abc", 3));
-        ASSERT_EQ(seq.g.len, 3);
+        ASSERT_EQ(+seq.g.len, 3);
         EXPECT_EQ(seq.g.item[2], 3);
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
 
         BsBig_P bits;
         RoundTrip(IDX_BSBIG, "bsbig_40000", rule, &bits);
-        EXPECT_EQ(bits.bitCnt, 40000);
-        AsnFree(&g_perPeerCtx_P);
+        EXPECT_EQ(+bits.bitCnt, 40000);
+        AsnFree(&gCtxP);
 
         Bs17_P fixed;
         RoundTrip(IDX_BS17, "bs17", rule, &fixed);
         EXPECT_EQ(fixed.item[2], 0x80);
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
     }
 }
 
@@ -330,20 +333,20 @@ TEST_F(PerPointerForm, FragmentedValuesAreSizedBeforeTheyAreRead)
     for (int rule : { ASN_UPER, ASN_APER }) {
         OsUc_P os;
         RoundTrip(IDX_OSUC, "osuc_20000", rule, &os, true);
-        ASSERT_EQ(os.len, 20000);
+        ASSERT_EQ(+os.len, 20000);
         EXPECT_EQ(os.item[19999], 0x33);
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
 
         /* The open type's octets are gathered outside the pool, where the
          * inner decode's 16K allocation cannot overwrite them. */
         Field_P f;
         RoundTrip(IDX_FIELD, "field_2_20000", rule, &f);
         ASSERT_EQ(f.value.choice, 1);
-        ASSERT_EQ(f.value.u.osUc2.len, 16383);
+        ASSERT_EQ(+f.value.u.osUc2.len, 16383);
         for (int i = 0; i < 16383; i++) {
             ASSERT_EQ(f.value.u.osUc2.item[i], 0x44) << i;
         }
-        AsnFree(&g_perPeerCtx_P);
+        AsnFree(&gCtxP);
     }
 }
 
