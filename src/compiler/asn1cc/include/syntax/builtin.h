@@ -15,6 +15,7 @@
 
 class TypeDef;
 class Constrain;
+struct SubtypeBoundInfo;
 
 class Builtin {
 public:
@@ -37,7 +38,19 @@ public:
     // null for a word that is no type keyword.
     static std::unique_ptr<Builtin> createInstance(const std::string& keyword);
     static bool isBuiltinType(const std::string& word);
+
+    // Size bounds of strings and lists: checks them against the limits of
+    // the runtime's C structures, stores them and sets the capacity.
+    static Ret ProcBoundary(const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
+    static void ProcNoUbBoundary(const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
+    // PER: an extensible size with both bounds may exceed them by 255 units.
+    static void ProcPerExtFullCstr(const TraverseCtx& ctx, const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
 };
+
+// The flag bits of a value or size range: 2 for an extensible constraint,
+// then 4 (both bounds), 8 (lower bound only), 16 (neither), nothing more for
+// an upper bound alone.
+uint16_t RangeFlags(bool extensible, bool hasLb, bool hasUb);
 
 // Copies the present parts of tag into a descriptor's tag and sets each
 // presence flag that is present.

@@ -5,7 +5,9 @@
 #include <functional>
 #include <utility>
 
+#include "syntax/constructed_types.h"
 #include "syntax/simple_types.h"
+#include "syntax/string_types.h"
 #include "syntax/type_assign.h"
 
 std::unique_ptr<TypeDef> Builtin::Expand(ModCtx& mctx)
@@ -37,21 +39,20 @@ using Factory = std::function<std::unique_ptr<Builtin>()>;
 template <class T>
 std::unique_ptr<Builtin> Make() { return std::make_unique<T>(); }
 
-// Keywords in lookup order. The constructed and string kinds are recognised
-// as keywords; their models are not built yet, so the factory has none.
+// Keywords in lookup order.
 const std::pair<const char*, Factory> kKeywords[] = {
     {"INTEGER", Make<Integer>},
     {"BOOLEAN", Make<Boolean>},
     {"NULL", Make<Null>},
     {"ENUMERATED", Make<Enumerated>},
     {"REAL", Make<Real>},
-    {"BIT STRING", nullptr},
-    {"OCTET STRING", nullptr},
-    {"CHARACTER STRING", nullptr},
+    {"BIT STRING", Make<BitString>},
+    {"OCTET STRING", Make<OctetString>},
+    {"CHARACTER STRING", Make<CharacterString>},
     {"OBJECT IDENTIFIER", Make<ObjectIdentifier>},
-    {"SEQUENCE", nullptr},
-    {"SEQUENCE OF", nullptr},
-    {"CHOICE", nullptr},
+    {"SEQUENCE", Make<Sequence>},
+    {"SEQUENCE OF", Make<SequenceOf>},
+    {"CHOICE", Make<Choice>},
 };
 
 }  // namespace
@@ -60,7 +61,7 @@ std::unique_ptr<Builtin> Builtin::createInstance(const std::string& keyword)
 {
     for (const auto& [word, make] : kKeywords) {
         if (keyword == word) {
-            return make ? make() : nullptr;
+            return make();
         }
     }
     return nullptr;

@@ -201,14 +201,7 @@ Ret Integer::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, M
     desc.ub = info.hasUb ? info.ub : 0;
     desc.isUnsigned = info.isUnsigned;
     bool extensible = constrain.subtype && constrain.subtype->extensible;
-    desc.flags = extensible ? kDescExtConstraint : 0;
-    if (info.hasLb && info.hasUb) {
-        desc.flags |= kDescBothBounds;
-    } else if (info.hasLb) {
-        desc.flags |= kDescLowerBoundOnly;
-    } else if (!info.hasUb) {
-        desc.flags |= kDescNoBound;
-    }
+    desc.flags = RangeFlags(extensible, info.hasLb, info.hasUb);
     uint16_t index = desc.index;
     if (namedNumbers.Count() > 0) {
         int64_t offset = tabs.AddPoolText(namedNumbers.toString());

@@ -2,7 +2,9 @@
 // one descriptor per type name, a fresh one per constrained use.
 #include "syntax/type_assign.h"
 
+#include "syntax/constructed_types.h"
 #include "syntax/simple_types.h"
+#include "syntax/string_types.h"
 
 namespace {
 
@@ -19,6 +21,18 @@ void ReadKind(std::unique_ptr<Builtin>& builtin, Token& t)
 {
     auto kind = std::make_unique<T>();
     if (kind->FromToken(t) == RET_OK) {
+        builtin = std::move(kind);
+    } else {
+        builtin.reset();
+    }
+}
+
+// The same for the kinds that read the module's tagging default.
+template <class T>
+void ReadKind(std::unique_ptr<Builtin>& builtin, Token& t, TagDefault& tagMode)
+{
+    auto kind = std::make_unique<T>();
+    if (kind->FromToken(t, tagMode) == RET_OK) {
         builtin = std::move(kind);
     } else {
         builtin.reset();
@@ -76,8 +90,13 @@ Ret TypeDef::FromToken(Token& type, TagDefault& tagMode)
 
 Ret TypeDef::FromBuiltinToken(Token& t, TagDefault& tagMode)
 {
-    (void)tagMode;   // read by SEQUENCE and CHOICE
     switch (t.rule ? t.RuleId() : 0xFFFFFFFFu) {
+    case RULE_CharacterStringType:
+        ReadKind<CharacterString>(builtin, t);
+        return RET_OK;
+    case RULE_OctetStringType:
+        ReadKind<OctetString>(builtin, t);
+        return RET_OK;
     case RULE_BooleanType:
         MakeKind<Boolean>(builtin);
         return RET_OK;
@@ -95,6 +114,18 @@ Ret TypeDef::FromBuiltinToken(Token& t, TagDefault& tagMode)
         return RET_OK;
     case RULE_EnumeratedType:
         ReadKind<Enumerated>(builtin, t);
+        return RET_OK;
+    case RULE_BitStringType:
+        ReadKind<BitString>(builtin, t);
+        return RET_OK;
+    case RULE_SequenceType:
+        ReadKind<Sequence>(builtin, t, tagMode);
+        return RET_OK;
+    case RULE_ChoiceType:
+        ReadKind<Choice>(builtin, t, tagMode);
+        return RET_OK;
+    case RULE_SequenceOfType:
+        ReadKind<SequenceOf>(builtin, t);
         return RET_OK;
     default:
         SYN_LOG(RET_UNEXPECTED_ELEMENT, "FromBuiltinToken", "Unsupport builtin type: %s", RuleName(t));
