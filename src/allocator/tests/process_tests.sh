@@ -19,7 +19,7 @@ check() {
   local got status err
   got=$(env "$@" 2>"$work/stderr")
   status=$?
-  err=$(cat "$work/stderr")
+  err=$(grep -v '^qemu: ' "$work/stderr")  # the emulator reports the abort itself
   if [ "$got" != "$want" ] || [ "$status" != "$want_status" ] || [ "$err" != "$want_err" ]; then
     echo "FAIL $name"
     echo "  stdout: $(printf %q "$got") (want $(printf %q "$want"))"
