@@ -82,8 +82,7 @@ TEST_P(BerPeerTest, EncodesLikeThePeerAndDecodesBack)
     if (v.rule == ASN_DER) {
         std::vector<uint8_t> again(expected.size() + 64);
         AsnBuf buf = { again.data(), static_cast<uint32_t>(again.size()), 0 };
-        ctx->buf = &buf;
-        ctx->buf->position = 0;
+        ASSERT_EQ(AsnInit(ctx, &buf), 1);
         int64_t n = AsnEncode(desc, decoded.data(), ctx);
         ASSERT_GT(n, 0);
         EXPECT_EQ(ToHex(again.data(), static_cast<size_t>(n)), v.hex);

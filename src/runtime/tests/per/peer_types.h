@@ -77,6 +77,8 @@ typedef struct {
     PT(IeValue) value;
 } PT(Field);
 
+typedef struct { uint16_t cnt; ITEMS(PT(Field), 4); } PT(IeList);
+
 #pragma pack()
 
 #ifndef PEER_INDICES_DEFINED
@@ -88,7 +90,7 @@ enum {
     IDX_ENUMEXT, IDX_ENUMONE, IDX_ENUMBIG, IDX_REAL, IDX_OID, IDX_BS16, IDX_BS17,
     IDX_BSVAR, IDX_BSBIG, IDX_OS2, IDX_OS3, IDX_OS4EXT, IDX_OSVAR, IDX_OSUC, IDX_IA5VAR,
     IDX_IA5FIX3, IDX_NUM, IDX_PRN, IDX_VIS, IDX_UTF, IDX_SEQ, IDX_EMPTY, IDX_CH, IDX_SEQOF,
-    IDX_SEQOFUC, IDX_FIELD,
+    IDX_SEQOFUC, IDX_FIELD, IDX_IELIST,
     /* inline types of members */
     IDX_SEQ_C, IDX_SEQ_G, IDX_SEQOF_ITEM, IDX_FIELD_ID, IDX_SEQ_A, IDX_CH_I, IDX_FIELD_VALUE,
     IDX_COUNT

@@ -195,6 +195,11 @@ const std::map<std::string, Builder> &Builders()
         { "field_2_100", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x11, 98); }) },
         { "field_2_200", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x22, 198); }) },
         { "field_2_20000", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x44, 16383); }) },
+        { "ielist_2", Build<IeList_S>(IDX_IELIST, [](IeList_S &v) {
+              v.cnt = 2;
+              v.item[0].id = 1, v.item[0].value.choice = 0, v.item[0].value.u.intR2561 = 77;
+              v.item[1].id = 2, v.item[1].value.choice = 1, Text(v.item[1].value.u.osUc2, "\x01\x02\x03");
+          }) },
     };
     return builders;
 }

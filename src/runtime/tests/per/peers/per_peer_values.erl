@@ -88,4 +88,5 @@ rows() ->
    {"field_2_100", 'Field', {'Field', 2, binary:copy(<<16#11>>, 98)}},
    {"field_2_200", 'Field', {'Field', 2, binary:copy(<<16#22>>, 198)}},
    {"field_2_20000", 'Field', {'Field', 2, binary:copy(<<16#44>>, 16383)}},
-   {"prn_long", 'Prn', ones(20)}].
+   {"prn_long", 'Prn', ones(20)},
+   {"ielist_2", 'IeList', [{'Field', 1, 77}, {'Field', 2, <<1, 2, 3>>}]}].
