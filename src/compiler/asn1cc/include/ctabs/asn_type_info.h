@@ -124,9 +124,13 @@ struct AsnBerMemberInfo {
     LocalTag tag;
     int64_t defaultIndex = -1;
 
-    // Fills this row from member row `position` of `types`' member blocks.
+    // Fills this row from member row `position` of `types`' member blocks;
+    // the parent is the first type whose block holds the row.
     void CmToBer(AsnCmMemberInfo& member, std::vector<AsnTypeInfo>& types,
                  unsigned long position);
+    // The same with the parent already found (-1: none), for whole tables.
+    void CmToBer(AsnCmMemberInfo& member, std::vector<AsnTypeInfo>& types,
+                 unsigned long position, int64_t parentIndex);
 };
 
 #endif

@@ -50,6 +50,8 @@ Ret CodecTabs::AddValue(ValueDef& def, std::string& key)
 
 namespace {
 
+std::vector<int64_t> FindParents(const std::vector<AsnTypeInfo>& types, size_t rows);
+
 void ResolvePoolText(PoolText& text, const std::string& pool)
 {
     text.str = (text.offset < 0 || static_cast<uint64_t>(text.offset) >= pool.size())
@@ -75,34 +77,67 @@ void CodecTabs::UpdateAddrs()
     // read the common rows, and an empty BER table tells the writers so.
     if (config->method == 2 || config->method == 3) {
         berMembers.assign(cmMembers.size(), AsnBerMemberInfo{});
+        std::vector<int64_t> parents = FindParents(types, cmMembers.size());
         for (size_t i = 0; i < cmMembers.size(); i++) {
-            berMembers[i].CmToBer(cmMembers[i], types, i);
+            berMembers[i].CmToBer(cmMembers[i], types, i, parents[i]);
         }
     }
 }
 
+namespace {
+
+// The first type, in index order, whose member block holds row `position`.
+int64_t FindParent(const std::vector<AsnTypeInfo>& types, unsigned long position)
+{
+    for (const AsnTypeInfo& info : types) {
+        if (info.memberCount != 0 && info.memberStart >= 0 &&
+            position >= static_cast<uint64_t>(info.memberStart) &&
+            position < static_cast<uint64_t>(info.memberStart) + info.memberCount) {
+            return info.index;
+        }
+    }
+    return -1;
+}
+
+// FindParent for every row at once: one pass over the blocks.
+std::vector<int64_t> FindParents(const std::vector<AsnTypeInfo>& types, size_t rows)
+{
+    std::vector<int64_t> parents(rows, -1);
+    for (const AsnTypeInfo& info : types) {
+        if (info.memberCount == 0 || info.memberStart < 0) {
+            continue;
+        }
+        for (uint64_t row = static_cast<uint64_t>(info.memberStart);
+             row < static_cast<uint64_t>(info.memberStart) + info.memberCount && row < rows; row++) {
+            if (parents[row] == -1) {
+                parents[row] = info.index;
+            }
+        }
+    }
+    return parents;
+}
+
+}  // namespace
+
 void AsnBerMemberInfo::CmToBer(AsnCmMemberInfo& member, std::vector<AsnTypeInfo>& types,
                                unsigned long position)
+{
+    CmToBer(member, types, position, FindParent(types, position));
+}
+
+void AsnBerMemberInfo::CmToBer(AsnCmMemberInfo& member, std::vector<AsnTypeInfo>& types,
+                               unsigned long position, int64_t parentIndex)
 {
     const char* memberName = member.name.str != nullptr ? member.name.str : "";
     descIndex = member.descIndex;
     fieldName = StrToCamelCase(memberName);
     flags = member.flags;
     presenceBit = member.presenceBit;
-
-    const AsnTypeInfo* parent = nullptr;
-    for (const AsnTypeInfo& info : types) {
-        if (info.memberCount != 0 && info.memberStart >= 0 &&
-            position >= static_cast<uint64_t>(info.memberStart) &&
-            position < static_cast<uint64_t>(info.memberStart) + info.memberCount) {
-            parent = &info;
-            break;
-        }
-    }
-    if (parent == nullptr) {
+    if (parentIndex < 0) {
         CTABS_LOG(RET_IO_ERROR, "CmToBer", "Parent type of member %s is not found", memberName);
         return;
     }
+    const AsnTypeInfo* parent = &types[parentIndex];
     this->position = position - static_cast<uint64_t>(parent->memberStart);
     // An alias shares its target's block; the C structure is the target's.
     const AsnTypeInfo& owner = parent->structIndex >= 0 ? types[parent->structIndex] : *parent;
