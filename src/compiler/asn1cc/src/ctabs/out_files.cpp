@@ -62,6 +62,14 @@ Ret WriteFile(const std::string& path, const std::string& text)
 
 Ret CodecTabs::GenerateCC(GeneratedFiles& files)
 {
+    // Descriptor indexes are 16 bits wide in the tables and the index macros;
+    // beyond that they would repeat and name the wrong types.
+    const size_t maxTypes = 65536;
+    if (types.size() > maxTypes) {
+        CTABS_LOG(RET_LIMIT_EXCEEDED, "GenerateCC", "Type count(%zu) exceeds the maximum(%zu)", types.size(),
+                  maxTypes);
+        return RET_LIMIT_EXCEEDED;
+    }
     Ret ret = AsnCCTables(files);
     if (ret == RET_OK) {
         ret = AsnCCFullIndex(files);

@@ -246,3 +246,22 @@ TEST_F(RecordsTest, ValueNamesAreRegisteredOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordsLimitTest, MoreTypesThanIndexesIsRefused)
+{
+    ApplyOptions(FixtureOptions{});
+    CodecTabs tabs("m");
+    for (int i = 0; i <= 65536; i++) {
+        tabs.AllocDesc("T", ASN_METHOD_BER).asnType = kAsnNull;
+    }
+    tabs.UpdateAddrs();
+    GeneratedFiles files;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(tabs.GenerateCC(files), RET_LIMIT_EXCEEDED);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Type count(65537) exceeds the maximum(65536)\n");
+    EXPECT_TRUE(files.empty());
+}
+
+}  // namespace
