@@ -44,65 +44,63 @@ bool PegNode::AppendParsed(std::vector<Token>& children, Token* token)
     return ok;
 }
 
+namespace {
+
+// Moves the cursor past a match and keeps its labelled tokens.
+bool Accept(PegCtx& ctx, std::vector<Token>& children, std::unique_ptr<Token>& match)
+{
+    ctx.MoveTo(match->end);
+    return PegNode::AppendParsed(children, match.get());
+}
+
+}  // namespace
+
 std::unique_ptr<Token> PegNode::Parse(PegCtx ctx, const PegRule* rules, PegTracker* tracker) const
 {
     ctx.ConsumeWhiteSpaceAndComments();
     uint64_t start = ctx.Pos();
-    std::unique_ptr<Token> r = ParseNode(ctx, rules, tracker);
+    std::unique_ptr<Token> match = ParseNode(ctx, rules, tracker);
     std::vector<Token> children;
 
     switch (attr) {
         case PEG_ATTR_ONCE:
-        case PEG_ATTR_OPTIONAL:
-            if (r == nullptr) {
-                if (attr == PEG_ATTR_ONCE) {
-                    return nullptr;
-                }
-                break;
-            }
-            ctx.MoveTo(r->end);
-            if (!AppendParsed(children, r.get())) {
+        case PEG_ATTR_ONE_OR_MORE:
+            if (match == nullptr) {
                 return nullptr;
             }
             break;
         case PEG_ATTR_AND:
-            if (r == nullptr) {
+            if (match == nullptr) {
                 return nullptr;
             }
+            match.reset();   // looks ahead only
             break;
         case PEG_ATTR_NOT:
-            if (r != nullptr) {
+            if (match != nullptr) {
                 return nullptr;
             }
             break;
-        case PEG_ATTR_ONE_OR_MORE:
+        case PEG_ATTR_OPTIONAL:
         case PEG_ATTR_ZERO_OR_MORE:
-            if (r == nullptr) {
-                if (attr == PEG_ATTR_ONE_OR_MORE) {
-                    return nullptr;
-                }
-                break;
-            }
-            ctx.MoveTo(r->end);
-            if (!AppendParsed(children, r.get())) {
-                return nullptr;
-            }
-            for (;;) {
-                ctx.ConsumeWhiteSpaceAndComments();
-                uint64_t before = ctx.Pos();
-                r = ParseNode(ctx, rules, tracker);
-                // An iteration that consumed nothing would repeat forever.
-                if (r == nullptr || r->end <= before) {
-                    break;
-                }
-                ctx.MoveTo(r->end);
-                if (!AppendParsed(children, r.get())) {
-                    return nullptr;
-                }
-            }
             break;
         default:
             return nullptr;
+    }
+    if (match != nullptr && !Accept(ctx, children, match)) {
+        return nullptr;
+    }
+    bool repeats = attr == PEG_ATTR_ONE_OR_MORE || attr == PEG_ATTR_ZERO_OR_MORE;
+    while (repeats && match != nullptr) {
+        ctx.ConsumeWhiteSpaceAndComments();
+        uint64_t before = ctx.Pos();
+        match = ParseNode(ctx, rules, tracker);
+        // An iteration that consumed nothing would repeat forever.
+        if (match == nullptr || match->end <= before) {
+            break;
+        }
+        if (!Accept(ctx, children, match)) {
+            return nullptr;
+        }
     }
     std::unique_ptr<Token> token = MakeToken(ctx, start);
     token->children = std::move(children);
