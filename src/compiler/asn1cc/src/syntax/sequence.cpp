@@ -214,9 +214,9 @@ Ret ComponentsType::MakeCmMembers(unsigned long descIdx, CodecTabs& tabs, Constr
             } else if (!c.marker.empty()) {
                 m.flags = kMemberOptional;
                 m.presenceBit = presence++;
+                m.defaultText = c.marker;
                 if (c.marker != "OPTIONAL") {
                     m.flags |= kMemberDefault;
-                    m.defaultText = c.marker;
                 }
             }
         }

@@ -1,0 +1,58 @@
+/*
+ * Description: codec descriptors & interfaces
+ * Author: Anonymous
+ * Create: DATE
+ */
+
+#ifndef CODEC_INDEX_H
+#define CODEC_INDEX_H
+
+#include "asn_codec_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(1)
+
+#define CODEC_IDX_COMPONENTS_RECORD 0
+#define CODEC_IDX_COMPONENTS_RECORD_ID 1
+#define CODEC_IDX_COMPONENTS_RECORD_NAME 2
+#define CODEC_IDX_COMPONENTS_RECORD_FLAG 3
+#define CODEC_IDX_COMPONENTS_RECORD_LEVEL 4
+#define CODEC_IDX_COMPONENTS_RECORD_EXTRA 5
+#define CODEC_IDX_COMPONENTS_PICK 6
+#define CODEC_IDX_COMPONENTS_PICK_NUM 7
+#define CODEC_IDX_COMPONENTS_PICK_TEXT 8
+#define CODEC_IDX_COMPONENTS_PACKET 9
+#define CODEC_IDX_COMPONENTS_PACKET_HEADER 10
+#define CODEC_IDX_COMPONENTS_PACKET_HEADER_VERSION 11
+#define CODEC_IDX_COMPONENTS_PACKET_HEADER_BITS 12
+#define CODEC_IDX_COMPONENTS_PACKET_ITEMS 13
+#define CODEC_IDX_COMPONENTS_PACKET_GROUP_EXTENSION1 14
+#define CODEC_IDX_COMPONENTS_PACKET_GROUP_EXTENSION1_SEQ 15
+#define CODEC_IDX_COMPONENTS_PACKET_GROUP_EXTENSION1_ACK 16
+#define CODEC_IDX_COMPONENTS_PACKET_TAIL 17
+#define CODEC_IDX_COMPONENTS_LIST 18
+
+#define CODEC_NUM_COMPONENTS 19
+
+#define CODEC_GET_COMPONENTS(id) (&g_componentsDescs[(id)])
+
+#define CODEC_GET_COMPONENTS_DESC CODEC_GET_COMPONENTS
+
+#define CODEC_GET_COMPONENTS_CTX() (&g_componentsCtx)
+
+extern AsnDesc g_componentsDescs[19];
+
+extern AsnBerMemberDesc g_componentsBerMembers[18];
+
+extern __thread AsnCtx g_componentsCtx;
+
+#pragma pack()
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CODEC_INDEX_H */
