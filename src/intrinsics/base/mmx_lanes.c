@@ -1,6 +1,7 @@
 /* MMX packs, interleaves, lane moves, shuffles, masked store and the moves
  * between __m64 and integers. */
 #include "mmx_common.h"
+#include "tv_tables.h"
 
 /* Packs saturate a's lanes into the low half and b's into the high half. */
 TV_MMX_BINARY2(_mm_packs_pi16, _m_packsswb,
@@ -19,9 +20,8 @@ TV_MMX_LANEWISE(_mm_unpackhi_pi32, _m_punpckhdq, vzip2_u32, u32)
 
 /* Bit 7 of each byte, byte 0 in bit 0. */
 static inline int movemask_pi8(__m64 a) {
-  static const uint8_t k_bits[8] = {1, 2, 4, 8, 16, 32, 64, 128};
   uint8x8_t set = vclt_s8(tv_d_s8(a), vdup_n_s8(0));
-  return vaddv_u8(vand_u8(set, vld1_u8(k_bits)));
+  return vaddv_u8(vand_u8(set, vld1_u8(g_mask_epi8)));
 }
 TROVEC_API int _mm_movemask_pi8(__m64 a) { return movemask_pi8(a); }
 TROVEC_API int _m_pmovmskb(__m64 a) { return movemask_pi8(a); }

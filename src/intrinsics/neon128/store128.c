@@ -1,6 +1,7 @@
 /* 128-bit stores; no alignment is required by any form, and the streaming
  * forms are ordinary stores. */
 #include "tv_neon.h"
+#include "tv_tables.h"
 
 #define TV_FULL_STORE(name, ptr, type) \
   TROVEC_API void name(ptr p, type a) { vst1q_u8((uint8_t *)p, tv_q_u8(a)); }
@@ -49,10 +50,8 @@ TV_PART_STORE(_mm_storel_epi64, __m128i *, __m128i, 0, 8)
  * neither read nor written, so a concurrent writer of an unselected byte
  * (or an unselected byte on an unwritable page) is never disturbed. */
 TROVEC_API void _mm_maskmoveu_si128(__m128i a, __m128i mask, char *p) {
-  static const uint8_t k_bits[16] = {1, 2, 4, 8, 16, 32, 64, 128,
-                                     1, 2, 4, 8, 16, 32, 64, 128};
   uint8x16_t selected = vcltzq_s8(tv_q_s8(mask));
-  uint8x16_t bits = vandq_u8(selected, vld1q_u8(k_bits));
+  uint8x16_t bits = vandq_u8(selected, vld1q_u8(g_mask_epi8));
   unsigned which = vaddv_u8(vget_low_u8(bits)) | (unsigned)vaddv_u8(vget_high_u8(bits)) << 8;
   while (which) {
     unsigned i = (unsigned)__builtin_ctz(which);

@@ -1,0 +1,58 @@
+/* Read-only tables shared by every unit: lane-bit tables for turning mask
+ * bits into lane masks and back, the per-immediate function-table row, and
+ * the rounding tables. All are hidden: defined once in base/ for the
+ * shared libraries, and compiled into each relocatable object that needs
+ * them (a shared library exports no data). */
+#ifndef TV_TABLES_H
+#define TV_TABLES_H
+
+#include <stdint.h>
+
+#include "tv_internal.h"
+
+/* Lane i holds 1 << i (byte lanes repeat 1 to 128). */
+extern TV_HIDDEN const uint8_t g_mask_epi8[16];
+extern TV_HIDDEN const uint16_t g_mask_epi16[8];
+extern TV_HIDDEN const uint32_t g_mask_epi32[4];
+extern TV_HIDDEN const uint64_t g_mask_epi64[2];
+
+/* One row of a per-immediate table: the key always equals the row's index
+ * and is never searched; a caller masks its immediate to the table's range
+ * and takes that row. */
+typedef struct FunListEntry {
+  uint64_t key;
+  const void *fn;
+} FunListEntry;
+
+/* Swizzle tables have nine rows (0 and 8 the plain masked copy). A code
+ * outside 0..8 has no row: it takes row 0, the plain masked copy, rather
+ * than reading past the table. */
+#define TV_SWIZZLE_ROW(code) ((unsigned)(code) <= 8u ? (unsigned)(code) : 0u)
+
+/* ANDed with (FPCR | 0xC00000), entry r - 8 sets FPCR.RMode for the x86
+ * rounding control r = 8 (nearest), 9 (down), 10 (up), 11 (toward zero). */
+static const uint64_t g_fpcr_rmode_mask[4] = {
+    0xFFFFFFFFFF3FFFFFull, 0xFFFFFFFFFFBFFFFFull, 0xFFFFFFFFFF7FFFFFull,
+    0xFFFFFFFFFFFFFFFFull};
+/* The x86 rounding control for FPCR.RMode 1 (up), 2 (down), 3 (zero). */
+static const uint32_t g_rmode_to_round[3] = {10, 9, 11};
+
+static inline uint64_t tv_fpcr_read(void) {
+  uint64_t v;
+  __asm__ volatile("mrs %0, fpcr" : "=r"(v));
+  return v;
+}
+static inline void tv_fpcr_write(uint64_t v) {
+  __asm__ volatile("msr fpcr, %0" : : "r"(v) : "memory");
+}
+
+/* Table decoding of a rounding operand: returns the FPCR value to compute
+ * under (the current one when r is not 8 to 11). Callers keep the old
+ * value, write this one, compute, and write the old one back on every
+ * path. */
+static inline uint64_t tv_fpcr_for_rounding(uint64_t fpcr, int r) {
+  unsigned index = (unsigned)r - 8u;
+  return index <= 3 ? (fpcr | 0xC00000u) & g_fpcr_rmode_mask[index] : fpcr;
+}
+
+#endif
