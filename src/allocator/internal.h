@@ -380,6 +380,7 @@ typedef const char *(*EnvLookup)(const char *name);
 RHO_HIDDEN int rho_read_environment(ConfigRecord *c, EnvLookup env, const char *short_name);
 RHO_HIDDEN uint64_t rho_mapping_granule(uint64_t bytes);
 RHO_HIDDEN void rho_thread_setup(ThreadBlock *t);
+RHO_HIDDEN ThreadBlock *rho_thread_block(void);
 RHO_HIDDEN void rho_class_cache_shape(int single, unsigned c, uint32_t s, int16_t *slots, int16_t *cap);
 RHO_HIDDEN void rho_thread_exit(void *t);
 RHO_HIDDEN void rho_libc_wait(void);

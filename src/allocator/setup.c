@@ -11,6 +11,8 @@
 GlobalBlock rho_g;
 __thread ThreadBlock rho_tb __attribute__((tls_model("initial-exec")));
 
+ThreadBlock *rho_thread_block(void) { return &rho_tb; }
+
 static const char single_violation[] = "RhoMalloc fatal error: single threaded mode violation\n";
 
 static const char *process_getenv(const char *name) { return getenv(name); }

@@ -34,7 +34,7 @@ TEST_F(RhomallocCore, FirstSmallAllocationCreatesASlab)
         EXPECT_EQ(RHO_REGION_OF(p), 0u + rho_tb.heap);
         EXPECT_EQ(s->capacity, 2098);
         EXPECT_NE(s->bitmap, s->inline_bitmap);  // 263 bytes: too big for the record
-        EXPECT_EQ(s->owner, &rho_tb.slab_lists[c]);
+        EXPECT_EQ(s->owner, &rho_thread_block()->slab_lists[c]);
         EXPECT_EQ(s->owner_thread, rho_tb.thread_no);
         EXPECT_EQ(rho_tb.caches[c].count, 163);  // half of capacity 328, minus the object returned
         EXPECT_EQ(p, (void *)s->base) << "the lowest object comes first";
@@ -67,10 +67,10 @@ TEST_F(RhomallocCore, FullStackFlushesEverything)
         std::vector<void *> objects;
         for (int i = 0; i < 400; i++)
             objects.push_back(rho_malloc(64));
-        ClassCache *k = &rho_tb.caches[class_of(64)];
+        ClassCache *k = &rho_thread_block()->caches[class_of(64)];
         int held = k->count;
         k->count = 0;
-        rho_flush_slab_class(&rho_tb, class_of(64), rho_stack(&rho_tb, k), held);
+        rho_flush_slab_class(rho_thread_block(), class_of(64), rho_stack(rho_thread_block(), k), held);
         k->misses = 0, k->capacity = 328;
         for (int i = 0; i < 327; i++)
             rho_free(objects[i]);
@@ -116,12 +116,12 @@ TEST_F(RhomallocCore, MediumBlockReturnsToSharedListAtTheRatio)
         EXPECT_EQ(full->free, 0);
         EXPECT_EQ(full->owner, nullptr);
         std::vector<void *> &objs = by_block[full];
-        rho_flush_medium_class(&rho_tb, c, objs.data(), 6);
+        rho_flush_medium_class(rho_thread_block(), c, objs.data(), 6);
         EXPECT_EQ(full->free, 6);
         EXPECT_EQ(full->owner, nullptr);
-        rho_flush_medium_class(&rho_tb, c, objs.data() + 6, 1);
+        rho_flush_medium_class(rho_thread_block(), c, objs.data() + 6, 1);
         EXPECT_NE(full->owner, nullptr);
-        rho_flush_medium_class(&rho_tb, c, objs.data() + 7, 25);
+        rho_flush_medium_class(rho_thread_block(), c, objs.data() + 7, 25);
         EXPECT_EQ(full->capacity, 0) << "an empty block gives its unit back";
     });
 }
@@ -148,9 +148,9 @@ TEST_F(RhomallocCore, ForeignSlabHandOverThreshold)
     on_fresh_thread([&] {
         rho_malloc(64);  // set this thread up
         EXPECT_EQ(rho_tb.caches[class_of(64)].handover, 127);
-        rho_flush_slab_class(&rho_tb, class_of(64), mine.data(), 126);
+        rho_flush_slab_class(rho_thread_block(), class_of(64), mine.data(), 126);
         EXPECT_EQ(s->owner, nullptr);
-        rho_flush_slab_class(&rho_tb, class_of(64), mine.data() + 126, 1);
+        rho_flush_slab_class(rho_thread_block(), class_of(64), mine.data() + 126, 1);
         EXPECT_EQ(s->owner, &rho_g.heaps[s->heap].lists[class_of(64)][0]);
         EXPECT_EQ(s->owner_thread, 0);
     });
@@ -333,7 +333,7 @@ TEST_F(RhomallocCore, AlignedAllocation)
             ASSERT_GE(rho_usable_size(p), n < a ? a : n);
             rho_free(p);
         }
-    void *big = rho_aligned_alloc(256, 100);
+    void *big = rho_aligned_alloc(256, 512);
     EXPECT_EQ((uintptr_t)big % 256, 0u);
     EXPECT_LT(rho_region_capacity((uintptr_t)big), 0) << "from the C library";
     rho_free(big);

@@ -25,22 +25,22 @@ protected:
 TEST_F(RhomallocSingleMode, FullStackKeepsTheNewestHalf)
 {
     unsigned c = class_of(64);
-    ClassCache *k = &rho_tb.caches[c];
+    ClassCache *k = &rho_thread_block()->caches[c];
     EXPECT_EQ(k->slots, 1072);
     std::vector<void *> objects;
     for (int i = 0; i < 1100; i++)
         objects.push_back(rho_malloc(64));
     int held = k->count;
     k->count = 0;
-    rho_flush_slab_class(&rho_tb, c, rho_stack(&rho_tb, k), held);
+    rho_flush_slab_class(rho_thread_block(), c, rho_stack(rho_thread_block(), k), held);
     k->misses = 0, k->capacity = 1056;
     for (int i = 0; i < 1055; i++)
         rho_free(objects[i]);
     EXPECT_EQ(k->count, 1055);
     rho_free(objects[1055]);
     EXPECT_EQ(k->count, 528);
-    EXPECT_EQ(rho_stack(&rho_tb, k)[0], objects[528]);
-    EXPECT_EQ(rho_stack(&rho_tb, k)[527], objects[1055]);
+    EXPECT_EQ(rho_stack(rho_thread_block(), k)[0], objects[528]);
+    EXPECT_EQ(rho_stack(rho_thread_block(), k)[527], objects[1055]);
 }
 
 TEST_F(RhomallocSingleMode, TiersOfASingleThreadedProcess)
