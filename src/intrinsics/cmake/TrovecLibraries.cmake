@@ -47,3 +47,30 @@ endfunction()
 
 trovec_build(trovec 256 ${TROVEC_ARCH_BASE} 0)
 trovec_build(trovec512 512 ${TROVEC_ARCH_BASE}+sve2 1)
+
+# Relocatable objects for static linking (trovec_avx512 from sve512,
+# trovec_vl128 from sve128vl). A shared library exports no data, so each
+# object carries its own hidden copies of the read-only tables and kernels
+# it uses (base/lane_bits.c and the kernels unit); every other call goes to
+# libtrovec's exports, so `cc app.c <object>.o -ltrovec` links.
+#   trovec_relocatable(<name> <unit dir>)
+function(trovec_relocatable name unit)
+  file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${unit}/*.c)
+  file(GLOB kernel_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/kernels/*.c)
+  add_library(${name}_parts OBJECT ${unit_sources} ${kernel_sources}
+    ${CMAKE_CURRENT_SOURCE_DIR}/base/lane_bits.c)
+  target_compile_options(${name}_parts PRIVATE
+    -march=${TROVEC_ARCH_BASE} -msve-vector-bits=256 ${TROVEC_COMMON_FLAGS})
+  target_compile_definitions(${name}_parts PRIVATE TV_BUILD_512=0)
+  target_include_directories(${name}_parts PRIVATE
+    ${CMAKE_SOURCE_DIR}/include/trovec ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_LINKER} -r -o ${output} $<TARGET_OBJECTS:${name}_parts>
+    DEPENDS ${name}_parts $<TARGET_OBJECTS:${name}_parts>
+    COMMAND_EXPAND_LISTS VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${output})
+  set_property(TARGET ${name} PROPERTY TROVEC_OBJECT ${output})
+endfunction()
+
+trovec_relocatable(trovec_avx512 sve512)

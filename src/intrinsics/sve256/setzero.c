@@ -1,4 +1,6 @@
-/* 256-bit zero values: 32 zero bytes in the caller's result buffer. */
+/* 256-bit zero values: 32 zero bytes in the caller's result buffer.
+ * These are the SVE forms; until a NEON twin exists both builds export
+ * them (the 512-bit build then switches to the NEON form). */
 #include <arm_sve.h>
 
 #include "tv_internal.h"
@@ -8,14 +10,17 @@ static inline void store_zero32(void *result) {
   svst1_u8(svwhilelt_b8_u32(0, 32), result, svdup_n_u8(0));
 }
 
-TROVEC_API __m256i _mm256_setzero_si256(void) {
+TV_HIDDEN __m256i _mm256_setzero_si256_sve(void) {
   __m256i r;
   store_zero32(&r);
   return r;
 }
 
-TROVEC_API __m256 _mm256_setzero_ps(void) {
+TV_HIDDEN __m256 _mm256_setzero_ps_sve(void) {
   __m256 r;
   store_zero32(&r);
   return r;
 }
+
+TROVEC_EXPORT_TWIN(_mm256_setzero_si256, _mm256_setzero_si256_sve)
+TROVEC_EXPORT_TWIN(_mm256_setzero_ps, _mm256_setzero_ps_sve)

@@ -54,3 +54,11 @@ add_test(NAME trovec_exports
     -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
     -DHEADERS=${CMAKE_SOURCE_DIR}/include/trovec/fam
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.cmake)
+
+# The relocatable object links into a program together with libtrovec.
+get_property(avx512_object TARGET trovec_avx512 PROPERTY TROVEC_OBJECT)
+add_executable(trovec_avx512_link tests/unit/relocatable_link.c ${avx512_object})
+set_source_files_properties(${avx512_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+add_dependencies(trovec_avx512_link trovec_avx512)
+target_link_libraries(trovec_avx512_link PRIVATE trovec)
+add_test(NAME trovec_avx512_link COMMAND trovec_avx512_link)
