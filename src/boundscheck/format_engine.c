@@ -227,11 +227,13 @@ int RunFormatEngine(BoundedSink *sink, const char *format, va_list argList)
         if ((state == STATE_NORMAL || state == STATE_TYPE) && c != '%') {
             /* Outside a conversion every byte but '%' is text: store the
              * whole run at once. */
-            const char *end = p + strcspn(p, "%");
-            const int32_t length = (int32_t)(end - p);
+            const size_t run = strcspn(p, "%");
+            /* No sink holds more than INT32_MAX bytes: a longer run fails
+             * there just the same. */
+            const int32_t length = run > INT32_MAX ? INT32_MAX : (int32_t)run;
             count = sink_store_run(sink, p, length) < 0 ? -1 : count + length;
             state = STATE_NORMAL;
-            p = end - 1;
+            p += length - 1;
             continue;
         }
         const int previous = state;
