@@ -50,7 +50,7 @@ static double run_threads(int n, Body body, void **args)
  * thread frees and replaces the blocks its predecessor left. ---- */
 #define LARSON_SLOTS 1000
 #define LARSON_ROUNDS 4
-#define LARSON_OPS 250000
+#define LARSON_OPS 1000000
 typedef struct LarsonArg {
     void *slots[LARSON_SLOTS];
     uint64_t seed;
@@ -90,7 +90,7 @@ static double larson(int threads)
 
 /* ---- xmalloc: producers allocate, consumers on other threads free. ---- */
 #define XM_BATCH 256
-#define XM_BATCHES 800
+#define XM_BATCHES 3000
 #define XM_QUEUE 64
 typedef struct XmQueue {
     pthread_mutex_t lock;
@@ -183,7 +183,7 @@ static double xmalloc_pc(int threads)
 /* ---- cache-scratch: each thread frees an object the main thread made,
  * then allocates, writes and frees small objects: an allocator that hands
  * neighbouring objects to different threads makes them share cache lines. ---- */
-#define CS_ITERATIONS 400000
+#define CS_ITERATIONS 2000000
 #define CS_WRITES 20
 static void *cs_thread(void *arg)
 {
@@ -209,7 +209,7 @@ static double cache_scratch(int threads)
 /* ---- random-size churn: log-uniform sizes from 8 bytes to 64 KiB, now
  * and then 512 KiB, freed in random order. ---- */
 #define CHURN_SLOTS 2000
-#define CHURN_OPS 300000
+#define CHURN_OPS 3000000
 static void *churn_thread(void *arg)
 {
     uint64_t seed = (uintptr_t)arg * 2654435761u + 17;
@@ -240,7 +240,7 @@ static double churn(int threads)
 
 /* ---- realloc growth: buffers grown in small steps, as string builders
  * and vectors do. ---- */
-#define GROW_BUFFERS 60
+#define GROW_BUFFERS 150
 #define GROW_LIMIT (1 << 20)
 #define GROW_STEP 512
 static void *grow_thread(void *arg)

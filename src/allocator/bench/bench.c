@@ -1,0 +1,196 @@
+/* Allocator benchmark: larson, xmalloc (producer/consumer), cache-scratch,
+ * random-size churn and realloc growth at 1, 2, 4 and 8 threads, on
+ * librhomallocmt, the C library's allocator and, when installed, Debian's
+ * jemalloc, tcmalloc and mimalloc (each loaded with LD_PRELOAD into a fresh
+ * process of this program). Prints operations per second and ratios.
+ *
+ * Each figure is the best of --repeat runs (default 3), so that a busy
+ * machine disturbs it less.
+ *
+ * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n]
+ *        rhomalloc_bench --run <workload> <threads>   (one measurement) */
+#define _GNU_SOURCE
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "workloads.h"
+
+extern char **environ;
+
+typedef struct Allocator {
+    const char *name;
+    const char *library; /* NULL: the C library's own */
+    int present;
+} Allocator;
+
+#define MAX_ALLOCATORS 5
+#define MAX_WORKLOADS 8
+#define MAX_THREAD_COUNTS 8
+
+static const char *find_library(const char *file)
+{
+    static const char *dirs[] = {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64",
+                                 "/usr/lib", NULL};
+    static char path[4][512];
+    static int next;
+    for (int i = 0; dirs[i]; i++) {
+        char *p = path[next % 4];
+        snprintf(p, sizeof path[0], "%s/%s", dirs[i], file);
+        if (access(p, R_OK) == 0) {
+            next++;
+            return p;
+        }
+    }
+    return NULL;
+}
+
+/* Runs one measurement in a child process with the allocator preloaded. */
+static double measure(const char *self, const Allocator *a, const char *workload, int threads)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    char threads_text[16];
+    snprintf(threads_text, sizeof threads_text, "%d", threads);
+    char *argv[] = {(char *)self, "--run", (char *)workload, threads_text, NULL};
+    int n = 0;
+    while (environ[n])
+        n++;
+    char **env = calloc((size_t)n + 2, sizeof *env);
+    int e = 0;
+    for (int i = 0; i < n; i++)
+        if (strncmp(environ[i], "LD_PRELOAD=", 11) != 0)
+            env[e++] = environ[i];
+    char preload[600];
+    if (a->library) {
+        snprintf(preload, sizeof preload, "LD_PRELOAD=%s", a->library);
+        env[e++] = preload;
+    }
+    env[e] = NULL;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid;
+    int rc = posix_spawn(&pid, self, &actions, NULL, argv, env);
+    posix_spawn_file_actions_destroy(&actions);
+    free(env);
+    close(fds[1]);
+    double result = -1;
+    if (rc == 0) {
+        char buf[64] = {0};
+        ssize_t got = read(fds[0], buf, sizeof buf - 1);
+        if (got > 0)
+            result = atof(buf);
+        int status;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            result = -1;
+    }
+    close(fds[0]);
+    return result;
+}
+
+static int compare_double(const void *a, const void *b)
+{
+    double x = *(const double *)a, y = *(const double *)b;
+    return (x > y) - (x < y);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && strcmp(argv[1], "--run") == 0) {
+        for (const Workload *w = bench_workloads; w->name; w++)
+            if (strcmp(w->name, argv[2]) == 0) {
+                printf("%.0f\n", w->run(atoi(argv[3])));
+                return 0;
+            }
+        return 2;
+    }
+    int counts[MAX_THREAD_COUNTS] = {1, 2, 4, 8}, ncounts = 4;
+    const char *only = NULL;
+    int repeat = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (strcmp(argv[i], "--threads") == 0) {
+            ncounts = 0;
+            for (char *t = strtok(argv[i + 1], ","); t && ncounts < MAX_THREAD_COUNTS; t = strtok(NULL, ","))
+                counts[ncounts++] = atoi(t);
+        } else if (strcmp(argv[i], "--only") == 0) {
+            only = argv[i + 1];
+        } else if (strcmp(argv[i], "--repeat") == 0) {
+            repeat = atoi(argv[i + 1]) > 0 ? atoi(argv[i + 1]) : 1;
+        }
+    }
+    char self[512];
+    ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0)
+        return 1;
+    self[len] = 0;
+
+    Allocator allocators[MAX_ALLOCATORS] = {
+        {"rhomalloc", RHOMALLOC_LIBRARY, 1},
+        {"glibc", NULL, 1},
+        {"jemalloc", find_library("libjemalloc.so.2"), 0},
+        {"tcmalloc", find_library("libtcmalloc_minimal.so.4"), 0},
+        {"mimalloc", find_library("libmimalloc.so.2"), 0},
+    };
+    for (int a = 2; a < MAX_ALLOCATORS; a++)
+        allocators[a].present = allocators[a].library != NULL;
+
+    printf("%-15s %3s", "workload", "thr");
+    for (int a = 0; a < MAX_ALLOCATORS; a++)
+        if (allocators[a].present)
+            printf(" %12s", allocators[a].name);
+    printf(" %9s %9s\n", "vs glibc", "vs best");
+    printf("%19s", "");
+    for (int a = 0; a < MAX_ALLOCATORS; a++)
+        if (allocators[a].present)
+            printf(" %12s", "Mops/s");
+    printf("\n");
+
+    double ratios_best[64];
+    int nratios = 0, slower_than_glibc = 0;
+    for (const Workload *w = bench_workloads; w->name; w++) {
+        if (only && strcmp(only, w->name) != 0)
+            continue;
+        for (int t = 0; t < ncounts; t++) {
+            double ops[MAX_ALLOCATORS] = {0};
+            printf("%-15s %3d", w->name, counts[t]);
+            fflush(stdout);
+            double best_peer = 0;
+            for (int a = 0; a < MAX_ALLOCATORS; a++) {
+                if (!allocators[a].present)
+                    continue;
+                for (int r = 0; r < repeat; r++) {
+                    double v = measure(self, &allocators[a], w->name, counts[t]);
+                    if (v > ops[a])
+                        ops[a] = v;
+                }
+                printf(" %12.2f", ops[a] / 1e6);
+                fflush(stdout);
+                if (a >= 2 && ops[a] > best_peer)
+                    best_peer = ops[a];
+            }
+            double vs_glibc = ops[0] / ops[1];
+            slower_than_glibc += vs_glibc < 1.0;
+            printf(" %8.2fx", vs_glibc);
+            if (best_peer > 0) {
+                printf(" %8.2fx", ops[0] / best_peer);
+                if (nratios < 64)
+                    ratios_best[nratios++] = ops[0] / best_peer;
+            }
+            printf("\n");
+        }
+    }
+    if (nratios) {
+        qsort(ratios_best, (size_t)nratios, sizeof ratios_best[0], compare_double);
+        printf("median ratio to the best peer: %.2fx (the best peer is %.2fx as fast)\n", ratios_best[nratios / 2],
+               1 / ratios_best[nratios / 2]);
+    }
+    printf("cases slower than glibc: %d\n", slower_than_glibc);
+    return 0;
+}
