@@ -76,6 +76,6 @@ static inline void bounds_copy_small(void *dest, const void *src, size_t count)
 
 /* Error classification shared by the memory copies; entered only when the
  * fast path refused the call. */
-BOUNDS_HIDDEN int bounds_memcpy_error(void *dest, size_t destSize, const void *src, size_t count);
+BOUNDS_HIDDEN __attribute__((cold)) int bounds_memcpy_error(void *dest, size_t destSize, const void *src, size_t count);
 
 #endif
