@@ -3,10 +3,12 @@
 #  - every file compiles with -std=c11 -Wall -Wextra -Werror, natively and
 #    with the AArch64 cross compiler when it is installed;
 #  - the layout checkers hold (static assertions on sizeof/offsetof, and a
-#    run that sets presence bits), natively and under qemu when available.
-# usage: check_generated_c.sh <fixture_gen> <work dir> <runtime include dir> <test source dir>
+#    run that sets presence bits), natively and under qemu when available;
+#  - with a built libcodara, the generated tables and values encode and
+#    decode through it (natively).
+# usage: check_generated_c.sh <fixture_gen> <work dir> <runtime include dir> <test source dir> [libcodara dir]
 set -eu
-gen=$1 work=$2 runtime=$3 src=$4
+gen=$1 work=$2 runtime=$3 src=$4 codara=${5:-}
 rm -rf "$work" && mkdir -p "$work"
 "$gen" "$work"
 
@@ -15,17 +17,18 @@ if command -v aarch64-linux-gnu-gcc >/dev/null 2>&1; then
     compilers="$compilers aarch64-linux-gnu-gcc"
 fi
 flags="-std=c11 -Wall -Wextra -Werror"
-for compiler in $compilers; do
+check_with() {
+    compiler=$1
     for dir in "$work"/exports/*/; do
         for file in "$dir"*.c; do
-            "$compiler" $flags -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$work/check.o"
+            "$compiler" $flags -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$work/check-$compiler.o"
         done
         # The test-case template must expand to a valid table.
         for header in "$dir"*codec_testcases.h; do
             [ -e "$header" ] || continue
             printf '#include "%s"\nCodecTestCase g_cases[] = CODEC_TESTSUITE_TEMPLATE;\nunsigned g_count = CODEC_TESTCASE_NUM;\n' \
-                "$(basename "$header")" > "$work/testcases.c"
-            "$compiler" $flags -I"$dir" -I"$runtime" -c "$work/testcases.c" -o "$work/check.o"
+                "$(basename "$header")" > "$work/testcases-$compiler.c"
+            "$compiler" $flags -I"$dir" -I"$runtime" -c "$work/testcases-$compiler.c" -o "$work/check-$compiler.o"
         done
     done
     for checker in "$src"/layout/*.c; do
@@ -39,4 +42,29 @@ for compiler in $compilers; do
         esac
     done
     echo "generated C checked with $compiler"
+}
+
+# One compiler per job: the checks are independent.
+pids=""
+for compiler in $compilers; do
+    (check_with "$compiler") &
+    pids="$pids $!"
 done
+status=0
+for pid in $pids; do
+    wait "$pid" || status=1
+done
+[ "$status" -eq 0 ]
+
+if [ -n "$codara" ] && [ -e "$codara/libcodara.so" ]; then
+    # <fixture> <NAME of its macros> <stem> [extra flags]
+    roundtrip() {
+        dir="$work/exports/$1"
+        cc $flags -I"$dir" -I"$runtime" -DGET_DESC=CODEC_GET_$2_DESC -DGET_CTX=CODEC_GET_$2_CTX \
+            -DIDX=CODEC_IDX_$2_ -DVALUE=g_$3 ${4:-} "$src/roundtrip/values_roundtrip.c" \
+            "$dir/codec_tables.c" "$dir/codec_values.c" -L"$codara" -lcodara -o "$work/roundtrip-$1"
+        LD_LIBRARY_PATH="$codara" "$work/roundtrip-$1"
+    }
+    roundtrip values_ber VALUES_BER valuesBer -DCHECK_BER_BYTES
+    roundtrip values_uper_static VALUES_UPER_STATIC valuesUperStatic
+fi
