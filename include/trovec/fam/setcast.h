@@ -15,7 +15,6 @@ TROVEC_API __m128i _mm_setr_epi16(short e0, short e1, short e2, short e3, short 
 TROVEC_API __m128i _mm_set_epi32(int e3, int e2, int e1, int e0);
 TROVEC_API __m128i _mm_setr_epi32(int e0, int e1, int e2, int e3);
 TROVEC_API __m128i _mm_set_epi64x(long long e1, long long e0);
-TROVEC_API __m128i _mm_setr_epi64x(long long e0, long long e1);
 TROVEC_API __m128 _mm_set_ps(float e3, float e2, float e1, float e0);
 TROVEC_API __m128 _mm_setr_ps(float e0, float e1, float e2, float e3);
 TROVEC_API __m128d _mm_set_pd(double e1, double e0);
