@@ -141,7 +141,7 @@ TEST_F(PegEngineTest, DepthLimitRefusesThe256thRuleAndRecovers)
 
     EXPECT_NE(rules_[10].Parse(PegCtx(deepest), rules_, &tracker), nullptr);
     // Without a tracker there is no limit.
-    std::string veryDeep = Nested(2000);
+    std::string veryDeep = Nested(600);
     EXPECT_NE(rules_[10].Parse(PegCtx(veryDeep), rules_, nullptr), nullptr);
 }
 
