@@ -46,6 +46,11 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     AsnBuf out = { output, sizeof output, 0 };
     AsnInit(ctx, &out);
     (void)AsnEncode(desc, value, ctx);
-    AsnFree(ctx);
+    /* Release the pool now and then rather than per input: a fresh 256 KiB
+     * block per input costs the fuzzer most of its time. */
+    static unsigned inputs;
+    if (++inputs % 1024 == 0) {
+        AsnFree(ctx);
+    }
     return 0;
 }
