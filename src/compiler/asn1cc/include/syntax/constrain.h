@@ -14,6 +14,7 @@
 #include "syntax/mod_ctx.h"
 #include "syntax/syntax_common.h"
 #include "syntax/tag.h"
+#include "syntax/value.h"
 
 // One end of a range.
 struct ValueEndpoint {
@@ -62,16 +63,20 @@ public:
     bool hasInnerType = false;
 };
 
-class ValueAssign;
+class TypeDef;
 
-// {ObjectSet} or {ObjectSet}{@component}: read and carried along; the
-// information-object machinery that expands it is not part of this model yet.
+// {ObjectSet} or {ObjectSet}{@component}: turns a class field type into the
+// field's type (a value field) or an open type (a type field).
 class TableConstrain {
 public:
     Ret FromToken(Token& tableConstraint);
+    // The replacement of the class field type `field`, or null after logging.
+    std::unique_ptr<TypeDef> Expand(const std::string& field, ModCtx& ctx);
 
     std::string objectSet;
     std::string keyField;
+    // Per object of a type field: its key value and its type text.
+    std::vector<std::pair<ValueAssign, std::string>> alternatives;
     bool isOpenTypeKey = false;
 };
 

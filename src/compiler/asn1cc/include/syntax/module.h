@@ -10,6 +10,7 @@
 #include "ctabs/codec_tabs.h"
 #include "syntax/mod_ctx.h"
 #include "syntax/object.h"
+#include "syntax/param.h"
 #include "syntax/tag.h"
 #include "syntax/type_assign.h"
 #include "syntax/value.h"

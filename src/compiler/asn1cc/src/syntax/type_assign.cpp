@@ -2,7 +2,9 @@
 // one descriptor per type name, a fresh one per constrained use.
 #include "syntax/type_assign.h"
 
+#include "syntax/class_field.h"
 #include "syntax/constructed_types.h"
+#include "syntax/param.h"
 #include "syntax/simple_types.h"
 #include "syntax/string_types.h"
 
@@ -127,6 +129,9 @@ Ret TypeDef::FromBuiltinToken(Token& t, TagDefault& tagMode)
     case RULE_SequenceOfType:
         ReadKind<SequenceOf>(builtin, t);
         return RET_OK;
+    case RULE_ObjectClassFieldType:
+        ReadKind<ClassField>(builtin, t);
+        return RET_OK;
     default:
         SYN_LOG(RET_UNEXPECTED_ELEMENT, "FromBuiltinToken", "Unsupport builtin type: %s", RuleName(t));
         return RET_UNEXPECTED_ELEMENT;
@@ -137,6 +142,10 @@ Ret TypeDef::FromReferencedToken(Token& t)
 {
     if (IsRule(t, RULE_TypeName)) {
         ReadKind<DefinedType>(builtin, t);
+        return RET_OK;
+    }
+    if (IsRule(t, RULE_ParameterizedType)) {
+        ReadKind<DefinedParamType>(builtin, t);
         return RET_OK;
     }
     SYN_LOG(RET_UNEXPECTED_ELEMENT, "FromReferencedToken", "Unexpected rule: %s", RuleName(t));

@@ -1,0 +1,126 @@
+// Parameterised type assignments and their instantiation.
+#include "syntax/param.h"
+
+#include <cctype>
+
+#include "peg_ctx/peg_ctx.h"
+#include "syntax/type_assign.h"
+
+namespace {
+
+constexpr unsigned int kMaxInstanceNesting = 256;
+// Instances being read: a body that uses itself would instantiate forever.
+unsigned int g_instanceNesting = 0;
+
+// Bytes that continue an ASN.1 identifier or reference.
+bool IsWordByte(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '&';
+}
+
+}  // namespace
+
+std::string SubstituteWord(const std::string& text, const std::string& name, const std::string& value)
+{
+    std::string out = text;
+    size_t pos = 0;
+    while (!name.empty() && (pos = out.find(name, pos)) != std::string::npos) {
+        size_t end = pos + name.size();
+        bool whole = (pos == 0 || !IsWordByte(out[pos - 1])) && (end >= out.size() || !IsWordByte(out[end]));
+        if (!whole) {
+            pos = end;
+            continue;
+        }
+        out.replace(pos, name.size(), value);
+        pos += value.size();
+    }
+    return out;
+}
+
+Ret ParamAssign::FromToken(Token& assignment, unsigned long id)
+{
+    Tokens outer(assignment);
+    Token typeAssignment = outer.Next();
+    Tokens children(typeAssignment);
+    moduleId = id;
+    name = TokText(children.Next());
+    Token list = children.Next();
+    Token body = children.Next();
+    if (!IsRule(list, RULE_ParameterList) || !IsRule(body, RULE_Type)) {
+        return RET_UNEXPECTED_ELEMENT;
+    }
+    typeText = TokText(body);
+    for (Token& parameter : list.children) {
+        params.push_back(TokText(parameter.children.back()));
+    }
+    return RET_OK;
+}
+
+std::unique_ptr<TypeDef> ParamAssign::ReParseParams(const std::vector<std::string>& args, ModCtx& mctx) const
+{
+    if (params.size() != args.size()) {
+        ASN_LOG(RET_BAD_ARGUMENTS, "params size: %lu, args size: %lu", static_cast<unsigned long>(params.size()),
+                static_cast<unsigned long>(args.size()));
+        return nullptr;
+    }
+    if (g_instanceNesting >= kMaxInstanceNesting) {
+        ASN_LOG(RET_LIMIT_EXCEEDED, "Recursion depth exceeds the limit %u.", kMaxInstanceNesting);
+        return nullptr;
+    }
+    std::string text = typeText;
+    for (size_t i = 0; i < params.size(); ++i) {
+        text = SubstituteWord(text, params[i], args[i]);
+    }
+    std::unique_ptr<Token> type = g_asnPegRules[RULE_Type].Parse(PegCtx(text), g_asnPegRules, nullptr);
+    if (!type) {
+        ASN_LOG(RET_PARAM_REPARSE_FAILED, "ParamTypeSyntaxError: %s", text.c_str());
+        return nullptr;
+    }
+    auto instance = std::make_unique<TypeDef>();
+    TagDefault none{false, TAG_MODE_EXPLICIT};
+    if (instance->FromToken(*type, none) != RET_OK) {
+        ASN_LOG(RET_PARAM_REPARSE_FAILED, "Failed to parse tokens: %s", text.c_str());
+        return nullptr;
+    }
+    ++g_instanceNesting;
+    instance->Expand(mctx);
+    --g_instanceNesting;
+    return instance;
+}
+
+Ret DefinedParamType::FromToken(Token& t)
+{
+    Tokens children(t);
+    name = TokText(children.Next());
+    Token list = children.Next();
+    for (const Token& arg : list.children) {
+        std::string s = TokTextTrimmed(arg);
+        if (!s.empty() && s[0] == '{') {
+            s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();
+        }
+        args.push_back(s);
+    }
+    return RET_OK;
+}
+
+std::unique_ptr<TypeDef> DefinedParamType::Expand(ModCtx& mctx)
+{
+    ParamAssign* p = mctx.GetParamType(name);
+    if (p == nullptr) {
+        ASN_LOG(RET_PARAM_TYPE_NOT_FOUND, "Param type %s not found", name.c_str());
+        return nullptr;
+    }
+    return p->ReParseParams(args, mctx);
+}
+
+Ret DefinedParamType::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,
+                               unsigned long& descIndex, LTag* tag)
+{
+    (void)tabs;
+    (void)constrain;
+    (void)ctx;
+    (void)mctx;
+    (void)tag;
+    descIndex = static_cast<unsigned long>(-1);
+    return RET_LIMIT_EXCEEDED;
+}
