@@ -5,7 +5,7 @@
 #include <errno.h>
 #include <stdlib.h>
 
-#include "internal.h"
+#include "fast_path.h"
 #include "rhomalloc/rhomalloc.h"
 
 #define EXPORT __attribute__((visibility("default")))
@@ -17,9 +17,11 @@ static inline void *out_of_memory_if_null(void *p)
     return p;
 }
 
-EXPORT void *malloc(size_t n) { return out_of_memory_if_null(rho_malloc(n)); }
+static void *malloc_slow_or_errno(size_t n) { return out_of_memory_if_null(rho_malloc_slow(n)); }
 
-EXPORT void free(void *p) { rho_free(p); }
+EXPORT void *malloc(size_t n) { return rho_malloc_with(n, malloc_slow_or_errno); }
+
+EXPORT void free(void *p) { rho_free_inline(p); }
 
 EXPORT void *calloc(size_t k, size_t s) { return out_of_memory_if_null(rho_calloc(k, s)); }
 

@@ -2,34 +2,9 @@
  * a pointer's owner from its address alone and pushes it back. */
 #include <string.h>
 
-#include "internal.h"
+#include "fast_path.h"
 
 #define KEEP_LIMIT_MAX 411
-
-void *rho_malloc(size_t n)
-{
-    ThreadBlock *t = &rho_tb;
-    if (RHO_LIKELY(n <= RHO_MAX_CLASS_SIZE)) {
-        ClassCache *k = &t->caches[rho_g.size_to_class[(n + 3) >> 2]];
-        if (RHO_LIKELY(k->count > 0))
-            return rho_stack(t, k)[--k->count];
-        SlabRecord *s = k->slab_head;
-        if (s && s->free)
-            return rho_refill_from_slab(t, k, s);
-    }
-    return rho_malloc_slow(n);
-}
-
-static inline void push(ThreadBlock *t, unsigned c, void *p)
-{
-    ClassCache *k = &t->caches[c];
-    rho_stack(t, k)[k->count] = p;
-    if (RHO_LIKELY(k->count + 1 < k->capacity)) {
-        k->count++;
-        return;
-    }
-    rho_flush_stack(t, c, p);
-}
 
 /* Hands a full stack of medium objects to the shared stacks of their heaps,
  * at most 206 per heap at a time; the rest stays for the next overflow. */
@@ -77,7 +52,7 @@ void rho_flush_stack(ThreadBlock *t, unsigned c, void *p)
     if (t->state != 2) {
         if (t->state == 0) {
             rho_thread_setup(t);
-            push(t, c, p);
+            rho_push(t, c, p);
             return;
         }
         /* Freed from inside this thread's own set-up: no cache yet. */
@@ -192,30 +167,23 @@ void rho_trim_bucket(RegionRecord *r, unsigned len)
     RHO_UNLOCK(&r->alloc_lock);
 }
 
-void rho_free(void *p)
+void *rho_malloc(size_t n) { return rho_malloc_inline(n); }
+
+void rho_free(void *p) { rho_free_inline(p); }
+
+void rho_free_slow(void *p)
 {
     ThreadBlock *t = &rho_tb;
     uintptr_t a = (uintptr_t)p;
     unsigned r = RHO_REGION_OF(a);
-    const RegionBounds *bounds = &rho_g.bounds[r];
-    uint64_t committed = __atomic_load_n(&bounds->committed, __ATOMIC_ACQUIRE);
-    uintptr_t base = __atomic_load_n(&bounds->base, __ATOMIC_ACQUIRE);
-    if (a - base >= committed) {
-        rho_release_direct(p);
-        return;
-    }
     RegionRecord *R = &rho_g.regions[r];
-    if (RHO_LIKELY(r < RHO_MEDIUM_FIRST)) {
-        push(t, R->run_map[(a & RHO_OFFSET_MASK) / RHO_SLAB_UNIT], p);
-        return;
-    }
     uint32_t u = (uint32_t)rho_unit_of(R, a);
     if (r <= RHO_MEDIUM_LAST) {
         unsigned c = R->run_map[u];
         if (t->heap != RHO_HEAP_OF(a))
             free_remote(t, c, RHO_HEAP_OF(a), p);
         else
-            push(t, c, p);
+            rho_push(t, c, p);
     } else if (r <= RHO_PAGE_LAST) {
         unsigned len = R->run_map[u];
         RunBucket *b = &R->buckets[len];
