@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the BER/DER libFuzzer targets with clang (ASan + UBSan) in both
 # storage forms and runs them.
-#   ber_fuzz.sh <work-dir> [runs]            fixed-seed smoke (default 5000 runs each)
+#   ber_fuzz.sh <work-dir> [runs]            fixed-seed smoke (default 20000 runs each)
 #   ber_fuzz.sh <work-dir> long [seconds]    long run from the seed corpus
 # Exits 77 (skipped) when clang or libFuzzer is not available.
 set -euo pipefail
@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(dirname "$here")
 root=$(cd "$runtime/../.." && pwd)
 work=${1:?work directory}
-mode=${2:-5000}
+mode=${2:-20000}
 mkdir -p "$work"
 
 command -v clang >/dev/null || { echo "clang not found: skipped"; exit 77; }
