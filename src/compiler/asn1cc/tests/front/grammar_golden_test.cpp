@@ -226,26 +226,26 @@ TEST(GrammarGoldenTest, Constraints)
     for (Token& assignment : assignments) {
         constraints.push_back(std::move(assignment.children.at(1).children.at(2)));
     }
-    const char* const spec = "Constraint(SubtypeConstraint(ElementSetSpecs(";
+    const char* const subtypeHead = "Constraint(SubtypeConstraint(ElementSetSpecs(";
     std::vector<std::string> golden = {
-        std::string(spec) +
+        std::string(subtypeHead) +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(SingleValue(Number(Decimal\"1\")))) "
         "Elements(SubtypeElements(ValueRange(LowerEndpoint(Number(Decimal\"3\")) UpperEndpoint\"MAX\"))))) "
         "AdditionalElementSetSpec(ElementSetSpec(Elements(SubtypeElements(SingleValue(Number(Decimal\"10\")))))))))",
 
-        std::string(spec) +
+        std::string(subtypeHead) +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(ValueRange(LowerEndpoint(Number(Decimal\"1\")) "
         "UpperEndpoint(Number(Decimal\"8\"))))))))))",
 
-        std::string(spec) +
-        "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(PermittedAlphabet(" + spec +
+        std::string(subtypeHead) +
+        "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(PermittedAlphabet(" + subtypeHead +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(ValueRange(LowerEndpoint(Number(Decimal\"65\")) "
         "UpperEndpoint(Number(Decimal\"90\"))))))))))))))))))",
 
-        std::string(spec) +
+        std::string(subtypeHead) +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(InnerTypeConstraints(MultipleTypeConstraints("
         "PartialSpecification(TypeConstraints("
-        "NamedConstraint(ValueName\"a\" ComponentConstraint(ValueConstraint(" + spec +
+        "NamedConstraint(ValueName\"a\" ComponentConstraint(ValueConstraint(" + subtypeHead +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(ValueRange(LowerEndpoint(Number(Decimal\"1\")) "
         "UpperEndpoint(Number(Decimal\"2\"))))))))))) PresenceConstraint\"PRESENT\")) "
         "NamedConstraint(ValueName\"b\" ComponentConstraint(ValueConstraint(Constraint\"\") "
@@ -260,9 +260,9 @@ TEST(GrammarGoldenTest, Constraints)
         "Constraint(GeneralConstraint(TableConstraint(ComponentRelationConstraint("
         "DefinedObjectSet(objectsetreference(TypeName(Literal\"Objs\"))) ValueName\"id\"))))",
 
-        std::string(spec) +
+        std::string(subtypeHead) +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(InnerTypeConstraints(SingleTypeConstraint(" +
-        spec +
+        subtypeHead +
         "RootElementSetSpec(ElementSetSpec(Elements(SubtypeElements(ValueRange(LowerEndpoint\"MIN\" "
         "UpperEndpoint(ValueName\"lim\"))))))))))))))))))",
     };
