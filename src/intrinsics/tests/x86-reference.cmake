@@ -19,17 +19,19 @@ foreach(entry ${TROVEC_FAMILIES})
     continue()
   endif()
 
-  # __builtin_cpu_supports needs literal names, so write them into a header.
+  # __builtin_cpu_supports needs literal names, so generate the check.
   string(REPLACE "," "\") && __builtin_cpu_supports(\"" check "${features}")
-  set(cpu_header ${CMAKE_CURRENT_BINARY_DIR}/tv_cpu_${family}.h)
-  file(CONFIGURE OUTPUT ${cpu_header} CONTENT
-    "#define TV_CPU_SUPPORTS() (__builtin_cpu_init(), __builtin_cpu_supports(\"${check}\"))\n")
+  set(cpu_source ${CMAKE_CURRENT_BINARY_DIR}/tv_cpu_${family}.c)
+  file(CONFIGURE OUTPUT ${cpu_source} CONTENT
+    "int tv_cpu_supported(void) {\n  __builtin_cpu_init();\n  return __builtin_cpu_supports(\"${check}\");\n}\n")
 
   set(gen trovec_gen_${family})
-  add_executable(${gen} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c)
+  add_executable(${gen} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c ${cpu_source})
+  # The instruction-set flags apply to the family's own source only: the
+  # driver must run far enough to skip on a host without them.
   separate_arguments(flag_list UNIX_COMMAND "${flags}")
-  target_compile_options(${gen} PRIVATE ${flag_list} -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
-  target_compile_definitions(${gen} PRIVATE TV_CPU_CHECK_HEADER="${cpu_header}")
+  set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "${flag_list}")
+  target_compile_options(${gen} PRIVATE -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
   target_include_directories(${gen} PRIVATE ${TROVEC_HARNESS_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
   target_link_libraries(${gen} PRIVATE m)

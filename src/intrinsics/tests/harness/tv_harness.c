@@ -12,7 +12,10 @@
 #include <stdlib.h>
 
 #if TV_REFERENCE_SIDE
-#include TV_CPU_CHECK_HEADER
+/* Generated per family and compiled without the family's instruction-set
+ * flags, like this file, so that a host lacking them reaches the check
+ * instead of faulting. */
+int tv_cpu_supported(void);
 #else
 #include <sys/prctl.h>
 #endif
@@ -282,7 +285,7 @@ int main(int argc, char **argv) {
   tv_ctx t = {.seed = 0x9E3779B97F4A7C15ULL};
   if (argc < 3) return usage(argv[0]);
 #if TV_REFERENCE_SIDE
-  if (!TV_CPU_SUPPORTS()) {
+  if (!tv_cpu_supported()) {
     printf("%s: this CPU lacks the family's instruction sets; skipped\n",
            tv_family_name);
     /* Rewriting all files must not fail for one family; a check skips. */
