@@ -45,6 +45,11 @@ foreach(build trovec trovec512)
       LIBS ${build}_static ${opt})
     target_include_directories(trovec_unit_${suffix} PRIVATE
       ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit)
+    if(suffix STREQUAL "sve512")
+      target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=64)
+    else()
+      target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=32)
+    endif()
   endif()
 endforeach()
 
