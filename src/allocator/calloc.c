@@ -49,6 +49,8 @@ void *rho_calloc(size_t k, size_t s)
     while (t->state != 2) {
         if (t->state == 1)
             return cleared(rho_bootstrap_alloc(n), n);
+        if (t->state == RHO_THREAD_EXITED)
+            return rho_libc_calloc(n);
         rho_thread_setup(t);
     }
     if (n > CALLOC_SLOW_SMALL && n <= CALLOC_ZERO_RUNS_MAX && rho_process_single()) {

@@ -38,6 +38,7 @@ extern "C" {
 #define RHO_REGION_OF(a) (((uintptr_t)(a) >> RHO_REGION_SHIFT) & 127u)
 #define RHO_HEAP_OF(a) (((uintptr_t)(a) >> RHO_REGION_SHIFT) & 3u)
 #define RHO_RESERVE_TRIES 15
+#define RHO_THREAD_EXITED 3
 
 /* Region numbers of the tiers (tier slot = first region of the tier). */
 #define RHO_SLAB_SMALL_SLOT 0
@@ -236,7 +237,7 @@ typedef struct ThreadBlock {
     ClassCache caches[RHO_MAX_CLASSES];
     void *stacks[RHO_STACK_SLOTS];
     ThreadSlabList slab_lists[96];
-    uint8_t state;          /* 0 not set up, 1 setting up, 2 ready */
+    uint8_t state;          /* 0 not set up, 1 setting up, 2 ready, 3 exited */
     uint8_t single;
     uint8_t heap;
     uint8_t in_lookup;      /* this thread is resolving the C library functions */

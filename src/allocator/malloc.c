@@ -55,7 +55,8 @@ void rho_flush_stack(ThreadBlock *t, unsigned c, void *p)
             rho_push(t, c, p);
             return;
         }
-        /* Freed from inside this thread's own set-up: no cache yet. */
+        /* Freed during this thread's own set-up (no cache yet) or after
+         * its exit handler (no cache any more). */
         if (c < rho_g.cfg.first_medium)
             rho_flush_slab_class(t, c, &p, 1);
         else

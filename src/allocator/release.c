@@ -101,7 +101,7 @@ static void flush_slab_single(ThreadBlock *t, unsigned c, void **ptrs, int n)
 
 static void relist_slab(ThreadBlock *t, unsigned c, SlabRecord *s)
 {
-    if (s->owner_thread == t->thread_no && s->heap == t->heap) {
+    if (s->owner_thread == t->thread_no && s->heap == t->heap && t->state == 2) {
         BlockList *l = &t->slab_lists[c];
         RHO_SPIN_LOCK(&l->lock);
         rho_list_append(l, s);

@@ -217,5 +217,12 @@ void rho_thread_exit(void *arg)
     rho_flush_all_slab_classes(t);
     rho_hand_over_slabs(t);
     rho_flush_all_medium_classes(t);
+    /* Other exit handlers of the thread may still allocate and free: with
+     * capacity 0 every free goes straight back to its block, and new blocks
+     * come from the C library, so nothing is left on lists of a thread block
+     * that is about to disappear. */
+    for (unsigned c = 0; c < rho_g.cfg.num_classes; c++)
+        t->caches[c].capacity = 0;
+    t->state = RHO_THREAD_EXITED;
     __atomic_sub_fetch(&rho_g.cfg.live_threads, 1, __ATOMIC_ACQ_REL);
 }

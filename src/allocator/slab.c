@@ -258,6 +258,8 @@ void *rho_malloc_slow(size_t n)
     while (t->state != 2) {
         if (t->state == 1)
             return rho_bootstrap_alloc(n);
+        if (t->state == RHO_THREAD_EXITED)
+            return rho_libc_malloc(n);
         rho_thread_setup(t);
     }
     if (n > RHO_MAX_CLASS_SIZE)

@@ -3,6 +3,8 @@
 // rules. Runs with RHOMALLOC_ALIGNMENT=16 (set by the test registration).
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -356,6 +358,39 @@ TEST_F(RhomallocCore, ForeignPointersGoToTheCLibrary)
     p = rho_realloc(p, 200);
     EXPECT_LT(rho_region_capacity((uintptr_t)p), 0);
     rho_free(p);
+}
+
+// Exit handlers that run after the allocator's own one may still allocate
+// and free: they get memory that outlives the thread block safely.
+std::vector<void *> g_after_exit;
+void *g_freed_after_exit;
+
+void allocate_after_exit(void *)
+{
+    g_after_exit.push_back(rho_malloc(64));
+    g_after_exit.push_back(rho_calloc(1, 5000));
+    rho_free(g_freed_after_exit);
+}
+
+TEST_F(RhomallocCore, AllocationAfterTheThreadExitHandler)
+{
+    rho_free(rho_malloc(1));  // the allocator's exit key comes first
+    pthread_key_t key;
+    ASSERT_EQ(pthread_key_create(&key, allocate_after_exit), 0);
+    on_fresh_thread([&] {
+        g_freed_after_exit = rho_malloc(64);
+        pthread_setspecific(key, (void *)1);
+    });
+    ASSERT_EQ(g_after_exit.size(), 2u);
+    for (void *p : g_after_exit) {
+        EXPECT_LT(rho_region_capacity((uintptr_t)p), 0) << "from the C library";
+        rho_free(p);
+    }
+    // The slab is on a shared list (or on none), never on the dead thread's list.
+    const char *owner = (const char *)block_of(g_freed_after_exit)->owner;
+    const char *heaps = (const char *)rho_g.heaps;
+    EXPECT_TRUE(owner == nullptr || (owner >= heaps && owner < heaps + sizeof rho_g.heaps));
+    pthread_key_delete(key);
 }
 
 // Releasing memory of a region: what stays touched.
