@@ -1,0 +1,34 @@
+// The shared tables and decodings every family relies on.
+#include <gtest/gtest.h>
+
+#include "unit_support.h"
+extern "C" {
+#include "tv_tables.h"
+}
+
+TEST(TablesTest, LaneBitsHoldOneBitPerLane) {
+  for (int i = 0; i < 16; i++) EXPECT_EQ(g_mask_epi8[i], 1u << (i % 8));
+  for (int i = 0; i < 8; i++) EXPECT_EQ(g_mask_epi16[i], 1u << i);
+  for (int i = 0; i < 4; i++) EXPECT_EQ(g_mask_epi32[i], 1u << i);
+  for (int i = 0; i < 2; i++) EXPECT_EQ(g_mask_epi64[i], 1u << i);
+}
+
+TEST(TablesTest, SwizzleCodesOutsideTheTableTakeThePlainCopy) {
+  for (int code = 0; code <= 8; code++) EXPECT_EQ(TV_SWIZZLE_ROW(code), unsigned(code));
+  for (int code : {9, 15, 255, -1, 1 << 30}) EXPECT_EQ(TV_SWIZZLE_ROW(code), 0u) << code;
+}
+
+TEST(TablesTest, TableDecodingSelectsDirectionsOnlyFor8To11) {
+  const uint64_t fpcr = 0x03000000;  // FZ and DN set, RMode nearest
+  const struct {
+    int r;
+    uint64_t rmode;
+  } selected[] = {{8, 0}, {9, 2}, {10, 1}, {11, 3}};
+  for (const auto &c : selected) {
+    uint64_t v = tv_fpcr_for_rounding(fpcr | (3u << 22), c.r);
+    EXPECT_EQ((v >> 22) & 3, c.rmode) << c.r;
+    EXPECT_EQ(v & ~(3ull << 22), fpcr) << c.r;
+  }
+  for (int r : {0, 3, 4, 7, 12, 255, -1})
+    EXPECT_EQ(tv_fpcr_for_rounding(fpcr | (1u << 22), r), fpcr | (1u << 22)) << r;
+}
