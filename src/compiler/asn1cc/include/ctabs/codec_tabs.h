@@ -83,9 +83,6 @@ public:
 
     // Lower snake case of the stem: the prefix of file names under --prefix.
     std::string FilePrefix() const;
-
-private:
-    bool BerRowsWritten() const { return !berMembers.empty(); }
 };
 
 #endif
