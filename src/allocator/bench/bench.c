@@ -4,8 +4,8 @@
  * jemalloc, tcmalloc and mimalloc (each loaded with LD_PRELOAD into a fresh
  * process of this program). Prints operations per second and ratios.
  *
- * Each figure is the best of --repeat runs (default 3), so that a busy
- * machine disturbs it less.
+ * Each figure is the steady state after one warm-up pass, the best of
+ * --repeat runs (default 3), so that a busy machine disturbs it less.
  *
  * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n]
  *        rhomalloc_bench --run <workload> <threads>   (one measurement) */
@@ -106,6 +106,9 @@ int main(int argc, char **argv)
     if (argc == 4 && strcmp(argv[1], "--run") == 0) {
         for (const Workload *w = bench_workloads; w->name; w++)
             if (strcmp(w->name, argv[2]) == 0) {
+                /* The first pass warms the allocator up (first touch of its
+                 * memory, page faults); the second one is measured. */
+                w->run(atoi(argv[3]));
                 printf("%.0f\n", w->run(atoi(argv[3])));
                 return 0;
             }
