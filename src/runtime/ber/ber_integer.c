@@ -172,10 +172,26 @@ static bool AsnBerReadInteger(AsnCtx *ctx, uint32_t len, uint64_t *out, bool *ne
     return true;
 }
 
+/* How a decoded number must fit its C field: a signed or an unsigned
+ * integer, or an enumeration, whose unsigned C forms may use the whole
+ * width while its item numbers may be negative. */
+typedef enum { ASN_FIT_SIGNED, ASN_FIT_UNSIGNED, ASN_FIT_ENUM } AsnFit;
+
+static bool AsnBerFits(uint64_t v, bool negative, uint8_t width, AsnFit fit)
+{
+    uint32_t bits = 8u * width;
+    uint64_t signedMax = bits == 64 ? (uint64_t)INT64_MAX : ((uint64_t)1 << (bits - 1)) - 1;
+    uint64_t unsignedMax = bits == 64 ? UINT64_MAX : ((uint64_t)1 << bits) - 1;
+    if (negative) {
+        return fit != ASN_FIT_UNSIGNED && (bits == 64 || (int64_t)v >= -(int64_t)signedMax - 1);
+    }
+    return v <= (fit == ASN_FIT_SIGNED ? signedMax : unsignedMax);
+}
+
 /* Decodes an INTEGER or ENUMERATED into a C field of width bytes. A value
  * that the field cannot hold is refused rather than truncated. */
 static void AsnBerDecodeInteger(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag, uint8_t width,
-                                bool isSigned)
+                                AsnFit fit)
 {
     if (width != 1 && width != 2 && width != 4 && width != 8) {
         AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
@@ -187,16 +203,7 @@ static void AsnBerDecodeInteger(const AsnDesc *desc, void *value, AsnCtx *ctx, u
     if (ctx->error != ASN1_SUCC || !AsnBerReadInteger(ctx, len, &v, &negative)) {
         return;
     }
-    uint32_t bits = 8u * width;
-    bool fits;
-    if (negative) {
-        fits = isSigned && (bits == 64 || (int64_t)v >= -((int64_t)1 << (bits - 1)));
-    } else if (isSigned) {
-        fits = v <= (bits == 64 ? (uint64_t)INT64_MAX : ((uint64_t)1 << (bits - 1)) - 1);
-    } else {
-        fits = bits == 64 || v <= (((uint64_t)1 << bits) - 1);
-    }
-    if (!fits) {
+    if (!AsnBerFits(v, negative, width, fit)) {
         AsnSetError(ctx, ASN_ERR_CONSTRAINT);
         return;
     }
@@ -205,35 +212,13 @@ static void AsnBerDecodeInteger(const AsnDesc *desc, void *value, AsnCtx *ctx, u
 
 void AsnBerGetInt32Value(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag)
 {
-    if (uniTag == 10) {
-        /* Enumerations hold item numbers; unsigned C forms may use the
-         * whole width, so either reading of the field is accepted. */
-        uint8_t width = desc->params.venum.width;
-        uint32_t len = AsnBerCheckTagAndGetLen(ctx, uniTag, AsnBerTagInEffect(desc, ctx));
-        uint64_t v;
-        bool negative;
-        if (width != 1 && width != 2 && width != 4) {
-            AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
-            return;
-        }
-        if (ctx->error != ASN1_SUCC || !AsnBerReadInteger(ctx, len, &v, &negative)) {
-            return;
-        }
-        uint32_t bits = 8u * width;
-        bool fits = negative ? (int64_t)v >= -((int64_t)1 << (bits - 1)) : v <= (((uint64_t)1 << bits) - 1);
-        if (!fits) {
-            AsnSetError(ctx, ASN_ERR_CONSTRAINT);
-            return;
-        }
-        (void)AsnStoreUintWidth(value, width, v);
-        return;
-    }
-    uint8_t width = desc->params.vint.width;
+    bool isEnum = uniTag == 10;
+    uint8_t width = isEnum ? desc->params.venum.width : desc->params.vint.width;
     if (width == 8) {
         AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
         return;
     }
-    AsnBerDecodeInteger(desc, value, ctx, uniTag, width, true);
+    AsnBerDecodeInteger(desc, value, ctx, uniTag, width, isEnum ? ASN_FIT_ENUM : ASN_FIT_SIGNED);
 }
 
 void AsnBerGetUintValue(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t len)
@@ -244,13 +229,15 @@ void AsnBerGetUintValue(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t 
     if (!AsnBerReadInteger(ctx, len, &v, &negative)) {
         return;
     }
-    if (negative || (width < 8 && v > (((uint64_t)1 << (8u * width)) - 1))) {
+    if (width != 1 && width != 2 && width != 4 && width != 8) {
+        AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
+        return;
+    }
+    if (!AsnBerFits(v, negative, width, ASN_FIT_UNSIGNED)) {
         AsnSetError(ctx, ASN_ERR_CONSTRAINT);
         return;
     }
-    if (!AsnStoreUintWidth(value, width, v)) {
-        AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
-    }
+    (void)AsnStoreUintWidth(value, width, v);
 }
 
 void AsnBerGetUint64Value(void *value, AsnCtx *ctx, uint32_t len)
@@ -286,19 +273,19 @@ void AsnBerDecodeUint32(const AsnDesc *desc, void *value, AsnCtx *ctx)
         AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
         return;
     }
-    AsnBerDecodeInteger(desc, value, ctx, 2, desc->params.vint.width, false);
+    AsnBerDecodeInteger(desc, value, ctx, 2, desc->params.vint.width, ASN_FIT_UNSIGNED);
 }
 
 void AsnBerDecodeInt64(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
     ASN_DECODER_ENTRY(desc, value, ctx);
-    AsnBerDecodeInteger(desc, value, ctx, 2, 8, true);
+    AsnBerDecodeInteger(desc, value, ctx, 2, 8, ASN_FIT_SIGNED);
 }
 
 void AsnBerDecodeUint64(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
     ASN_DECODER_ENTRY(desc, value, ctx);
-    AsnBerDecodeInteger(desc, value, ctx, 2, 8, false);
+    AsnBerDecodeInteger(desc, value, ctx, 2, 8, ASN_FIT_UNSIGNED);
 }
 
 void AsnBerEncodeBool(const AsnDesc *desc, void *value, AsnCtx *ctx)
