@@ -113,6 +113,20 @@ typedef uint64_t __mmask64;
   (((fp3) << 6) | ((fp2) << 4) | ((fp1) << 2) | (fp0))
 #define _MM_SHUFFLE2(fp1, fp0) (((fp1) << 1) | (fp0))
 
+/* Transposes the 4x4 matrix held in four rows (uses the 128-bit shuffle
+ * functions, as on x86). */
+#define _MM_TRANSPOSE4_PS(row0, row1, row2, row3)                            \
+  do {                                                                       \
+    __m128 __t0 = _mm_unpacklo_ps((row0), (row1));                           \
+    __m128 __t1 = _mm_unpacklo_ps((row2), (row3));                           \
+    __m128 __t2 = _mm_unpackhi_ps((row0), (row1));                           \
+    __m128 __t3 = _mm_unpackhi_ps((row2), (row3));                           \
+    (row0) = _mm_movelh_ps(__t0, __t1);                                      \
+    (row1) = _mm_movehl_ps(__t1, __t0);                                      \
+    (row2) = _mm_movelh_ps(__t2, __t3);                                      \
+    (row3) = _mm_movehl_ps(__t3, __t2);                                      \
+  } while (0)
+
 /* Rounding operands. */
 #define _MM_FROUND_TO_NEAREST_INT 0x00
 #define _MM_FROUND_TO_NEG_INF 0x01
