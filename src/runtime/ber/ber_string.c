@@ -39,9 +39,9 @@ static bool AsnBerStringSize(const AsnDesc *desc, const void *value, AsnCtx *ctx
     return true;
 }
 
-/* Stores a decoded size into the length field; a size the field cannot
+/* Checks a decoded size against the length field; a size the field cannot
  * hold, or a fixed-size string of another size, is refused. */
-static bool AsnBerStoreStringSize(const AsnDesc *desc, void *value, AsnCtx *ctx, uint64_t size)
+static bool AsnBerStringSizeFits(const AsnDesc *desc, AsnCtx *ctx, uint64_t size)
 {
     uint8_t width = desc->params.vstr.lenWidth;
     if (width == 0) {
@@ -59,8 +59,21 @@ static bool AsnBerStoreStringSize(const AsnDesc *desc, void *value, AsnCtx *ctx,
         AsnSetError(ctx, ASN_ERR_CONSTRAINT);
         return false;
     }
-    (void)AsnStoreUintWidth(value, width, size);
     return true;
+}
+
+/* Copies the content octets and only then records the size, so a failed
+ * copy never leaves a length that claims bytes the value does not hold. */
+static void AsnBerGetStringAndSize(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t octets,
+                                   uint64_t size)
+{
+    uint8_t width = desc->params.vstr.lenWidth;
+    if (octets != 0) {
+        AsnBerGetString(ctx, (uint8_t *)value + width, desc->capacity, octets);
+    }
+    if (ctx->error == ASN1_SUCC && width != 0) {
+        (void)AsnStoreUintWidth(value, width, size);
+    }
 }
 
 void AsnBerEncodeOctStr(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag)
@@ -82,11 +95,8 @@ void AsnBerEncodeOctStr(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t 
 void AsnBerDecodeOctStr(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag)
 {
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, uniTag, AsnBerTagInEffect(desc, ctx));
-    if (ctx->error != ASN1_SUCC || !AsnBerStoreStringSize(desc, value, ctx, len)) {
-        return;
-    }
-    if (len != 0) {
-        AsnBerGetString(ctx, (uint8_t *)value + desc->params.vstr.lenWidth, desc->capacity, len);
+    if (ctx->error == ASN1_SUCC && AsnBerStringSizeFits(desc, ctx, len)) {
+        AsnBerGetStringAndSize(desc, value, ctx, len, len);
     }
 }
 
@@ -173,10 +183,7 @@ void AsnBerDecodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
         return;
     }
     uint64_t bits = 8u * (uint64_t)(len - 1) - unused;
-    if (!AsnBerStoreStringSize(desc, value, ctx, bits)) {
-        return;
-    }
-    if (len > 1) {
-        AsnBerGetString(ctx, (uint8_t *)value + desc->params.vstr.lenWidth, desc->capacity, len - 1);
+    if (AsnBerStringSizeFits(desc, ctx, bits)) {
+        AsnBerGetStringAndSize(desc, value, ctx, len - 1, bits);
     }
 }
