@@ -196,7 +196,7 @@ ValueDef WithChildren(ValueDef value, std::vector<ValueDef> children)
 //                 big 18446744073709551615 }
 // v-keyed Keyed ::= { key 3, val boolean : TRUE }     v-empty Msg::list-like SEQUENCE OF ::= {}
 // v-builtin INTEGER ::= 5 (not declared)      v-elsewhere Unknown ::= 1 (declared only)
-// two test cases of v-byte, one of them from a module that names aper
+// two test cases of v-byte, one of them from a module that names another rule
 void BuildValues(CodecTabs& tabs)
 {
     BuildStructures(tabs);
@@ -233,12 +233,17 @@ void BuildValues(CodecTabs& tabs)
     AddTopValue(tabs, Value("v-builtin", kValueInteger, "", 5), "");
     AddTopValue(tabs, Value("v-elsewhere", kValueInteger, "", 1), "Unknown");
 
-    ValueDef test = Value("v-byte", kValueString, std::string("\x02\x01\xc8", 3), 3);
+    // 200 as INTEGER (0..255): 02 02 00 c8 in BER, one octet c8 in PER.
+    bool per = tabs.config->method == ASN_METHOD_APER || tabs.config->method == ASN_METHOD_UPER;
+    ValueDef test = per ? Value("v-byte", kValueString, "\xc8", 1)
+                        : Value("v-byte", kValueString, std::string("\x02\x02\x00\xc8", 4), 4);
     test.isTestCase = true;
     std::string key1 = "tc1::v-byte";
     tabs.AddValue(test, key1);
+    // The same value from a module that names another rule: the row carries
+    // that rule, which these tables (made for one rule) cannot run.
     test.hasOwnMethod = true;
-    test.ownMethod = ASN_METHOD_APER;
+    test.ownMethod = per ? ASN_METHOD_BER : ASN_METHOD_APER;
     std::string key2 = "tc2::v-byte";
     tabs.AddValue(test, key2);
 }

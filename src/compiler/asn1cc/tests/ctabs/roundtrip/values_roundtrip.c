@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "codec_index.h"
+#include "codec_testcases.h"
 #include "codec_values.h"
 
 #define PASTE2(a, b) a##b
@@ -131,6 +132,19 @@ int main(void)
     if (RoundTrip(DESC_OF(BYTES), &VALUE_OF(VEmpty), &empty, NULL, 0)) {
         EXPECT(empty.cnt == 0);
     }
+    /* Every test-case row of the tables' own rule encodes to its bytes. */
+    CodecTestCase cases[] = CODEC_TESTSUITE_TEMPLATE;
+    int ran = 0;
+    for (int i = 0; i < CODEC_TESTCASE_NUM; i++) {
+        if (cases[i].encodingRule != GET_CTX()->rule) {
+            continue;
+        }
+        uint8_t encoded[256];
+        long n = Encode(cases[i].desc, cases[i].userData, encoded, sizeof(encoded));
+        EXPECT(n == (long)cases[i].encodedBytes && memcmp(encoded, cases[i].encoded, (size_t)n) == 0);
+        ran++;
+    }
+    EXPECT(ran == 1);
     AsnFree(GET_CTX());
     printf("%s: %d failures\n", GET_DESC(0)->name.str, g_failures);
     return g_failures != 0;

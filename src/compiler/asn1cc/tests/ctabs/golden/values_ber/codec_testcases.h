@@ -34,8 +34,8 @@ typedef struct {
         .name = "<Type=\"Byte\" Value=\"v-byte\">", \
         .desc = CODEC_GET_VALUES_BER_DESC(CODEC_IDX_VALUES_BER_BYTE), \
         .userData = &g_valuesBerVByte, \
-        .encoded = "\x02\x01\xc8", \
-        .encodedBytes = 3, \
+        .encoded = "\x02\x02\x00\xc8", \
+        .encodedBytes = 4, \
         .encodingRule = ASN_BER, \
         .testMethod = TEST_ENC_DEC, \
         .expectOk = 1, \
@@ -44,8 +44,8 @@ typedef struct {
         .name = "<Type=\"Byte\" Value=\"v-byte\">", \
         .desc = CODEC_GET_VALUES_BER_DESC(CODEC_IDX_VALUES_BER_BYTE), \
         .userData = &g_valuesBerVByte, \
-        .encoded = "\x02\x01\xc8", \
-        .encodedBytes = 3, \
+        .encoded = "\x02\x02\x00\xc8", \
+        .encodedBytes = 4, \
         .encodingRule = ASN_APER, \
         .testMethod = TEST_ENC_DEC, \
         .expectOk = 1, \

@@ -34,8 +34,8 @@ typedef struct {
         .name = "<Type=\"Byte\" Value=\"v-byte\">", \
         .desc = CODEC_GET_VALUES_UPER_STATIC_DESC(CODEC_IDX_VALUES_UPER_STATIC_BYTE), \
         .userData = &g_valuesUperStaticVByte, \
-        .encoded = "\x02\x01\xc8", \
-        .encodedBytes = 3, \
+        .encoded = "\xc8", \
+        .encodedBytes = 1, \
         .encodingRule = ASN_UPER, \
         .testMethod = TEST_ENC_DEC, \
         .expectOk = 1, \
@@ -44,9 +44,9 @@ typedef struct {
         .name = "<Type=\"Byte\" Value=\"v-byte\">", \
         .desc = CODEC_GET_VALUES_UPER_STATIC_DESC(CODEC_IDX_VALUES_UPER_STATIC_BYTE), \
         .userData = &g_valuesUperStaticVByte, \
-        .encoded = "\x02\x01\xc8", \
-        .encodedBytes = 3, \
-        .encodingRule = ASN_APER, \
+        .encoded = "\xc8", \
+        .encodedBytes = 1, \
+        .encodingRule = ASN_BER, \
         .testMethod = TEST_ENC_DEC, \
         .expectOk = 1, \
     }, \
