@@ -206,6 +206,32 @@ TEST(CodaraBerCodecs, ChoiceIndexAndAlternatives)
     EXPECT_EQ(h.Decode("A203020101", Desc(CODEC_IDX_BER_PEER_SHAPE), &shape), -3);
 }
 
+TEST(CodaraBerCodecs, TaggedChoiceMemberIsWrapped)
+{
+    // Nest with its CHOICE member tagged [3]: X.690 wraps the chosen
+    // alternative's own TLV in a constructed [3].
+    const AsnDesc *nestDesc = Desc(CODEC_IDX_BER_PEER_NEST);
+    AsnBerMemberDesc rows[4];
+    std::memcpy(rows, nestDesc->members.ber, sizeof rows);
+    rows[1].tag = AsnBerTag{ 3, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT };
+    AsnDesc tagged = *nestDesc;
+    tagged.members.ber = rows;
+
+    Nest nest{};
+    nest.bitPickPresent = 1;
+    nest.pick.choice = SHAPE_CIRCLE;
+    nest.pick.u.circle = 2;
+    nest.oid.cnt = 2;
+    CodecHarness h(ASN_DER, false);
+    const char *hex = "300C3000A305A0030201020601 00";
+    EXPECT_EQ(h.Encode(&tagged, &nest).hex, "300C3000A305A003020102060100");
+    Nest back;
+    ASSERT_EQ(h.Decode(hex, &tagged, &back), 14);
+    EXPECT_EQ(back.bitPickPresent, 1);
+    EXPECT_EQ(back.pick.choice, SHAPE_CIRCLE);
+    EXPECT_EQ(back.pick.u.circle, 2);
+}
+
 TEST(CodaraBerCodecs, StringsOfBmpAndUniversalKindAreUnsupported)
 {
     AsnDesc bmp = *Desc(CODEC_IDX_BER_PEER_TEXT);
