@@ -159,7 +159,9 @@ bool Command::CheckInputFiles(int& index, int argc, const char** argv)
         message = "Need more parameter, next is input files";
         return false;
     }
-    for (; index < argc && !StartsWithDash(argv[index]); ++index) {
+    // The list ends at the next option, and at the subcommand word, so that
+    // a forgotten --method reads as such ("-i a.asn cc").
+    for (; index < argc && !StartsWithDash(argv[index]) && std::strcmp(argv[index], "cc") != 0; ++index) {
         inputFiles.emplace_back(argv[index]);
     }
     if (inputFiles.empty()) {

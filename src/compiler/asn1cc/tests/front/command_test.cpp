@@ -56,8 +56,8 @@ TEST_F(CommandTest, Refusals)
         {{"-i", "-m", "ber", "cc"}, "Lack asn1 files"},
         {{"-i", "a.asn"}, "Need more parameter, next is flags"},
         {{"-i", "a.asn", "-m", "ber"}, "Not set subcommand"},
-        // Every argument up to the next option is an input file, "cc" too.
-        {{"-i", "a.asn", "cc"}, "Need more parameter, next is flags"},
+        {{"-i", "a.asn", "cc"}, "Lack method set"},
+        {{"-i", "cc", "-m", "ber", "cc"}, "Lack asn1 files"},
         {{"-i", "a.asn", "--merge", "m", "cc"}, "Lack method set"},
         {{"-i", "a.asn", "-m"}, "Lack --method's value"},
         {{"-i", "a.asn", "-m", "ber", "--merge"}, "Lack --merge's value"},
