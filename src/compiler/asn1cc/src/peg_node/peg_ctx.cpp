@@ -82,6 +82,9 @@ int PegCtx::ConsumeMatchedChar(std::function<bool(char)> test)
 bool PegCtx::MatchAt(const char* literal, unsigned long at) const
 {
     size_t length = std::strlen(literal);
+    if (length == 0) {
+        return true;
+    }
     const std::string& text = *text_;
     return at <= text.size() && text.size() - at >= length &&
            text.compare(at, length, literal, length) == 0;

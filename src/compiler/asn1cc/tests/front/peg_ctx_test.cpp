@@ -157,6 +157,7 @@ TEST(PegCtxTest, MatchAtAndFindUntil)
     EXPECT_TRUE(ctx.MatchAt("--", 2));
     EXPECT_FALSE(ctx.MatchAt("--", 7));     // would run past the end
     EXPECT_TRUE(ctx.MatchAt("", 8));
+    EXPECT_TRUE(ctx.MatchAt("", 99));       // the empty literal stands everywhere
     EXPECT_EQ(ctx.FindUntil("--", 7), 2u);
     EXPECT_EQ(ctx.FindUntil("--", 1), static_cast<unsigned long>(-1));
     EXPECT_EQ(ctx.FindUntil("", 0), 0u);
