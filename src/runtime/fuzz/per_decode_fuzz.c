@@ -2,9 +2,10 @@
  * libFuzzer target: PER decoding of hostile input, built once per variant
  * (PER_FUZZ_RULE = ASN_UPER or ASN_APER) by per_fuzz.sh.
  *
- * Input: octet 0 picks the type of the test module (the protocol-IE
- * container of the S1AP/RRC shape among them), bit 0 of octet 1 the
- * storage form; the rest is the encoding. A value that decodes must encode
+ * Input: octet 0 picks the type: one of the test module's, or the S1AP-PDU
+ * (S1 Setup Request part of the S1AP module) or the RRC UL-CCCH-Message;
+ * bit 0 of octet 1 the storage form of the test module's types; the rest
+ * is the encoding. A value that decodes must encode
  * again, and what it encodes to must decode.
  */
 #include <stdlib.h>
@@ -19,6 +20,11 @@
 #define PEER_STATIC 0
 #include "peer_types.h"
 #undef PEER_STATIC
+#include "rrc_types.h"
+#include "s1ap_types.h"
+
+/* Selector values past the test module's types. */
+enum { FUZZ_S1AP_PDU = IDX_COUNT, FUZZ_RRC_MESSAGE, FUZZ_TYPE_COUNT };
 
 #ifndef PER_FUZZ_RULE
 #define PER_FUZZ_RULE ASN_UPER
@@ -38,8 +44,16 @@ int LLVMFuzzerTestOneInput(const uint8_t *input, size_t size)
     if (size < 2 || size > (1u << 20)) {
         return 0;
     }
-    int pointerMode = input[1] & 1;
-    const AsnDesc *desc = pointerMode ? &g_perPeerDescs_P[input[0] % IDX_COUNT] : &g_perPeerDescs_S[input[0] % IDX_COUNT];
+    int type = input[0] % FUZZ_TYPE_COUNT;
+    int pointerMode = (input[1] & 1) && type < IDX_COUNT;
+    const AsnDesc *desc;
+    if (type == FUZZ_S1AP_PDU) {
+        desc = &g_s1apDescs[S1AP_IDX_PDU];
+    } else if (type == FUZZ_RRC_MESSAGE) {
+        desc = &g_rrcDescs[RRC_IDX_MESSAGE];
+    } else {
+        desc = pointerMode ? &g_perPeerDescs_P[type] : &g_perPeerDescs_S[type];
+    }
     AsnCtx ctx = pointerMode ? g_perPeerCtx_P : g_perPeerCtx_S;
 
     /* The encoding in an allocation of its exact size, so any overread

@@ -26,7 +26,8 @@ esac
 mkdir -p "$out"
 
 sources=("$src"/src/runtime/*.c "$src"/src/runtime/per/*.c
-         "$src"/src/runtime/tests/per/peer_tables_static.c "$src"/src/runtime/tests/per/peer_tables_pointer.c)
+         "$src"/src/runtime/tests/per/peer_tables_static.c "$src"/src/runtime/tests/per/peer_tables_pointer.c
+         "$src"/src/runtime/tests/per/s1ap_tables.c "$src"/src/runtime/tests/per/rrc_tables.c)
 for d in ber xer; do
   compgen -G "$src/src/runtime/$d/*.c" >/dev/null && sources+=("$src"/src/runtime/$d/*.c)
 done
@@ -50,7 +51,8 @@ build() {
   fi
 }
 
-# Seeds: every peer encoding, prefixed with the type and storage-form octets.
+# Seeds: every peer encoding (test module, S1AP, RRC), prefixed with the
+# type and storage-form octets.
 seed() {
   local rule=$1 dir=$2
   mkdir -p "$dir"

@@ -10,14 +10,19 @@ enum = re.search(r"enum \{(.*?)IDX_COUNT", types, re.S).group(1)
 names = [n.strip() for n in enum.replace("\n", " ").split(",") if n.strip().startswith("IDX_")]
 values = open(os.path.join(tests, "peer_values.cpp")).read()
 index_of = {label: names.index(idx) for label, idx in re.findall(r'\{ "(\w+)", \w+(?:<[\w:]+>)?\((IDX_\w+)', values)}
-text = open(os.path.join(tests, "per_peer_vectors.inc")).read()
-for label, vrule, body in re.findall(r'\{"(\w+)", ASN_(\w+),\s*((?:"[^"]*"\s*)+)\}', text, re.S):
-    if vrule != rule or label not in index_of:
-        continue
-    octets = bytearray()
-    for tok in "".join(re.findall(r'"([^"]*)"', body)).split():
-        byte, _, count = tok.partition("*")
-        octets += bytes([int(byte, 16)]) * (int(count) if count else 1)
-    for form in (0, 1):
-        with open(os.path.join(out, "%s_%d" % (label, form)), "wb") as f:
-            f.write(bytes([index_of[label], form]) + octets)
+# The S1AP-PDU and the RRC message follow the test module's types.
+files = [("per_peer_vectors.inc", None), ("s1ap_vectors.inc", len(names)), ("rrc_vectors.inc", len(names) + 1)]
+for name, fixed in files:
+    text = open(os.path.join(tests, name)).read()
+    for label, vrule, body in re.findall(r'\{"(\w+)", ASN_(\w+),\s*((?:"[^"]*"\s*)+)\}', text, re.S):
+        index = fixed if fixed is not None else index_of.get(label)
+        if vrule != rule or index is None:
+            continue
+        octets = bytearray()
+        for tok in "".join(re.findall(r'"([^"]*)"', body)).split():
+            byte, _, count = tok.partition("*")
+            octets += bytes([int(byte, 16)]) * (int(count) if count else 1)
+        for form in (0, 1):
+            with open(os.path.join(out, "%s_%d" % (label, form)), "wb") as f:
+                f.write(bytes([index, form]) + octets)
+
