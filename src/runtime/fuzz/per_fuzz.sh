@@ -77,6 +77,6 @@ case "$mode" in
     secs=${3:-600}
     build "$rule"
     corpus="$out/corpus-$rule"
-    [ -d "$corpus" ] || seed "$rule" "$corpus"
+    seed "$rule" "$corpus"
     "$out/per_${rule}_fuzz" -max_total_time="$secs" -max_len=70000 -print_final_stats=1 "$corpus" ;;
 esac
