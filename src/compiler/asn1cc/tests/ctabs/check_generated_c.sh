@@ -19,9 +19,12 @@ fi
 flags="-std=c11 -Wall -Wextra -Werror"
 check_with() {
     compiler=$1
+    objects=""
     for dir in "$work"/exports/*/; do
         for file in "$dir"*.c; do
-            "$compiler" $flags -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$work/check-$compiler.o"
+            object="$work/$(basename "$dir")-$(basename "$file" .c)-$compiler.o"
+            "$compiler" $flags -fPIC -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$object"
+            objects="$objects $object"
         done
         # The test-case template must expand to a valid table.
         for header in "$dir"*codec_testcases.h; do
@@ -31,6 +34,8 @@ check_with() {
             "$compiler" $flags -I"$dir" -I"$runtime" -c "$work/testcases-$compiler.c" -o "$work/check-$compiler.o"
         done
     done
+    # Every output in one program: only the interface's globals are shared.
+    "$compiler" -shared $objects -o "$work/all-outputs-$compiler.so"
     for checker in "$src"/layout/*.c; do
         exe="$work/$(basename "$checker" .c)-$compiler"
         "$compiler" $flags -I"$work/exports" -I"$runtime" "$checker" -o "$exe"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ctabs/value_limits.h"
 #include "fixtures.h"
 
 int main(int argc, char** argv)
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
         return 2;
     }
     for (const Fixture& fixture : AllFixtures()) {
+        // As if each output came from a run of its own, so equal modules
+        // give equal private names and must still link together.
+        ResetValueArrayNames();
         std::unique_ptr<CodecTabs> tabs = MakeFixture(fixture);
         Ret ret = tabs->OutFiles();
         if (ret != RET_OK) {
