@@ -284,6 +284,7 @@ const std::vector<Fixture>& AllFixtures()
         // Same names as values_ber for its private arrays: both must link together.
         {"values_der", Options(ASN_METHOD_DER, false, false, 0, true), BuildValues},
         {"values_uper_static", Options(ASN_METHOD_UPER, true, false, 0, true), BuildValues},
+        {"values_prefix", Options(ASN_METHOD_APER, false, true, 1, true), BuildValues},
         {"values_empty", Options(ASN_METHOD_XER, false, true, 0, true), BuildEmpty},
     };
     return fixtures;

@@ -1,0 +1,62 @@
+/*
+ * Description: codec descriptors & interfaces
+ * Author: Anonymous
+ * Create: YYYY-MM-DD
+ */
+
+#ifndef VALUES_PREFIX_CODEC_INDEX_H
+#define VALUES_PREFIX_CODEC_INDEX_H
+
+#include "asn_codec_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(1)
+
+#define CODEC_IDX_VALUES_PREFIX_BYTE 0
+#define CODEC_IDX_VALUES_PREFIX_BOOL 1
+#define CODEC_IDX_VALUES_PREFIX_NIL 2
+#define CODEC_IDX_VALUES_PREFIX_PICK 3
+#define CODEC_IDX_VALUES_PREFIX_MSG_NAME 4
+#define CODEC_IDX_VALUES_PREFIX_MSG_TXT 5
+#define CODEC_IDX_VALUES_PREFIX_MSG_DATA 6
+#define CODEC_IDX_VALUES_PREFIX_MSG_FIX 7
+#define CODEC_IDX_VALUES_PREFIX_MSG_BITS 8
+#define CODEC_IDX_VALUES_PREFIX_MSG_RATIO 9
+#define CODEC_IDX_VALUES_PREFIX_MSG_OID 10
+#define CODEC_IDX_VALUES_PREFIX_MSG_LIST 11
+#define CODEC_IDX_VALUES_PREFIX_MSG_COUNT 12
+#define CODEC_IDX_VALUES_PREFIX_MSG_BIG 13
+#define CODEC_IDX_VALUES_PREFIX_MSG 14
+#define CODEC_IDX_VALUES_PREFIX_ANY 15
+#define CODEC_IDX_VALUES_PREFIX_NONE 16
+#define CODEC_IDX_VALUES_PREFIX_MANY 17
+#define CODEC_IDX_VALUES_PREFIX_EMPTY 18
+#define CODEC_IDX_VALUES_PREFIX_COLOUR 19
+#define CODEC_IDX_VALUES_PREFIX_KEYED_KEY 20
+#define CODEC_IDX_VALUES_PREFIX_KEYED 21
+#define CODEC_IDX_VALUES_PREFIX_BYTES 22
+
+#define CODEC_NUM_VALUES_PREFIX 23
+
+#define CODEC_GET_VALUES_PREFIX(id) (&g_valuesPrefixDescs[(id)])
+
+#define CODEC_GET_VALUES_PREFIX_DESC CODEC_GET_VALUES_PREFIX
+
+#define CODEC_GET_VALUES_PREFIX_CTX() (&g_valuesPrefixCtx)
+
+extern AsnDesc g_valuesPrefixDescs[23];
+
+extern AsnCmMemberDesc g_valuesPrefixCmMembers[26];
+
+extern __thread AsnCtx g_valuesPrefixCtx;
+
+#pragma pack()
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VALUES_PREFIX_CODEC_INDEX_H */
