@@ -2,6 +2,7 @@
  * a class whose objects all lie on such a boundary (every block starts on a
  * 128-byte boundary); larger ones go to the C library. */
 #include <errno.h>
+#include <stdint.h>
 
 #include "internal.h"
 
@@ -20,6 +21,8 @@ void *rho_aligned_alloc(size_t a, size_t n)
 {
     if (a > MAX_ROUNDED_ALIGNMENT)
         return rho_libc_aligned_alloc(a, n);
+    if (n > SIZE_MAX - MAX_ROUNDED_ALIGNMENT)
+        return NULL; /* rounding up would wrap around to a tiny block */
     n = rounded_for(a, n);
     if (n <= RHO_MAX_CLASS_SIZE) {
         ThreadBlock *t = &rho_tb;

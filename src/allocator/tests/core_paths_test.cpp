@@ -335,6 +335,8 @@ TEST_F(RhomallocCore, AlignedAllocation)
             ASSERT_GE(rho_usable_size(p), n < a ? a : n);
             rho_free(p);
         }
+    EXPECT_EQ(rho_aligned_alloc(64, SIZE_MAX), nullptr) << "no wrap-around to a small block";
+    EXPECT_EQ(rho_aligned_alloc(8, SIZE_MAX - 3), nullptr);
     void *big = rho_aligned_alloc(256, 512);
     EXPECT_EQ((uintptr_t)big % 256, 0u);
     EXPECT_LT(rho_region_capacity((uintptr_t)big), 0) << "from the C library";
