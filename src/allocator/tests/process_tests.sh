@@ -70,6 +70,12 @@ case_ "single-threaded mode: a second thread is fatal" "" 134 "$fatal_single" \
   RHOMALLOC_SINGLE_THREADED=1 "$probe" second-thread
 case_ "single-threaded mode off" "second thread done" 0 "" RHOMALLOC_SINGLE_THREADED=0 "$probe" second-thread
 
+# While only one thread runs, medium classes share the first medium tier and
+# large requests go to the single-threaded runs; RHOMALLOC_SINGLE_THREADED=0
+# gives every class its own tier from the start.
+case_ "one thread: medium tier 8, single-threaded runs" $'8\n80' 0 "" "$probe" region 100000 200000
+case_ "never single-threaded: tiers by size" $'24\n28' 0 "" RHOMALLOC_SINGLE_THREADED=0 "$probe" region 100000 200000
+
 case_ "errno of failed allocations" $'malloc NULL ENOMEM\ncalloc NULL ENOMEM\nrealloc NULL ENOMEM\nposix_memalign 1 1' \
   0 "" "$probe" errno
 case_ "__wrap_dlsym is dlsym" "same missing" 0 "" "$probe" dlsym
