@@ -42,8 +42,10 @@ void AsnXerDecodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
             if (bits / 8 >= room) {
                 break;
             }
-            uint8_t mask = (uint8_t)(0x80u >> (bits % 8));
-            out[bits / 8] = (uint8_t)(*p == '1' ? (out[bits / 8] | mask) : (out[bits / 8] & ~mask));
+            if (bits % 8 == 0) {
+                out[bits / 8] = 0; /* the unused low bits of a last byte read as zero */
+            }
+            out[bits / 8] |= (uint8_t)((*p == '1') << (7 - bits % 8));
             bits++;
         }
         AsnXerSetAt(ctx, p);
