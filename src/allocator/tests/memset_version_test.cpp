@@ -4,7 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "internal.h"
 #include "rhomalloc/rhomalloc.h"
+
+#include <string>
 
 namespace {
 
@@ -93,6 +96,29 @@ TEST(RhomallocVersion, Properties)
     const char *p = rhomalloc_get_properties();
     EXPECT_STREQ(p, "mt");
     EXPECT_EQ(p, rhomalloc_get_properties());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RhomallocMessages, MapFailureWarningLine)
+{
+    const struct {
+        uintptr_t address;
+        uint64_t size;
+        const char *line;
+    } cases[] = {
+        {0x7F0012345000u, 2097152, "RhoMalloc warning: Unable to map virtual memory (address=0x00007F0012345000, size=2097152)\n"},
+        {0, 0, "RhoMalloc warning: Unable to map virtual memory (address=0x0000000000000000, size=0)\n"},
+        {UINTPTR_MAX, UINT64_MAX,
+         "RhoMalloc warning: Unable to map virtual memory (address=0xFFFFFFFFFFFFFFFF, size=18446744073709551615)\n"},
+    };
+    for (auto &c : cases) {
+        char out[160];
+        size_t n = rho_format_map_warning(out, c.address, c.size);
+        EXPECT_EQ(std::string(out, n), c.line);
+    }
 }
 
 }  // namespace
