@@ -1,0 +1,38 @@
+/* Computing under a rounding direction chosen by an operand.
+ *
+ * The compiler does not know that FPCR governs arithmetic, so operands
+ * and results pass through empty asm statements that pin the computation
+ * between the FPCR write and the restore. */
+#ifndef TV_FP_ROUND_H
+#define TV_FP_ROUND_H
+
+#include "tv_tables.h"
+
+#define TV_FP_PIN(v) __asm__ volatile("" : "+w"(v))
+
+/* Evaluates `expr` (a scalar or vector floating-point expression of the
+ * pinned inputs) with FPCR set to `fpcr`, restores the caller's FPCR and
+ * yields the result. `fpcr` may use the caller's value as tv_saved_. */
+#define TV_UNDER_FPCR(fpcr, type, expr, ...)                                 \
+  ({                                                                         \
+    uint64_t tv_saved_ = tv_fpcr_read();                                     \
+    tv_fpcr_write(fpcr);                                                     \
+    TV_FP_PIN_ALL(__VA_ARGS__);                                              \
+    type tv_result_ = (expr);                                                \
+    TV_FP_PIN(tv_result_);                                                   \
+    tv_fpcr_write(tv_saved_);                                                \
+    tv_result_;                                                              \
+  })
+#define TV_FP_PIN_ALL(...) TV_FP_PIN_N(__VA_ARGS__, TV_FP_PIN3, TV_FP_PIN2, TV_FP_PIN1)(__VA_ARGS__)
+#define TV_FP_PIN_N(_1, _2, _3, N, ...) N
+#define TV_FP_PIN1(x) TV_FP_PIN(x)
+#define TV_FP_PIN2(x, y) TV_FP_PIN(x); TV_FP_PIN(y)
+#define TV_FP_PIN3(x, y, z) TV_FP_PIN(x); TV_FP_PIN(y); TV_FP_PIN(z)
+
+/* FPCR with RMode replaced by x86 rounding-control bits 0 to 3 (nearest,
+ * down, up, toward zero). */
+static inline uint64_t tv_fpcr_with_direction(uint64_t fpcr, unsigned rc) {
+  return (fpcr | 0xC00000u) & g_fpcr_rmode_mask[rc & 3];
+}
+
+#endif

@@ -1,0 +1,97 @@
+/* 128-bit floating-point compares: the named predicates to lane masks,
+ * the comi/ucomi scalar compares to int, and the compares with a predicate
+ * operand through the compare kernels. */
+#include "fp_common.h"
+#include "tv_cmp_neon.h"
+
+/* Each relation as a lane mask over float32x4_t (f32) and float64x2_t
+ * (f64); the negated ones are true in unordered lanes. */
+#define TV_FP_RELATIONS(view, vtype, ut, utype)                              \
+  static inline vtype mask_##view(utype m) { return TV_BITCAST(vtype, m); }  \
+  static inline vtype cmpeq_##view(vtype a, vtype b) { return mask_##view(vceqq_##view(a, b)); } \
+  static inline vtype cmplt_##view(vtype a, vtype b) { return mask_##view(vcltq_##view(a, b)); } \
+  static inline vtype cmple_##view(vtype a, vtype b) { return mask_##view(vcleq_##view(a, b)); } \
+  static inline vtype cmpgt_##view(vtype a, vtype b) { return mask_##view(vcgtq_##view(a, b)); } \
+  static inline vtype cmpge_##view(vtype a, vtype b) { return mask_##view(vcgeq_##view(a, b)); } \
+  static inline vtype cmpneq_##view(vtype a, vtype b) {                      \
+    return mask_##view(vreinterpretq_##ut##_u8(vmvnq_u8(vreinterpretq_u8_##ut(vceqq_##view(a, b))))); \
+  }                                                                          \
+  static inline vtype cmpnlt_##view(vtype a, vtype b) { return TV_NOT(view, cmplt_##view(a, b)); } \
+  static inline vtype cmpnle_##view(vtype a, vtype b) { return TV_NOT(view, cmple_##view(a, b)); } \
+  static inline vtype cmpngt_##view(vtype a, vtype b) { return TV_NOT(view, cmpgt_##view(a, b)); } \
+  static inline vtype cmpnge_##view(vtype a, vtype b) { return TV_NOT(view, cmpge_##view(a, b)); } \
+  static inline vtype cmpord_##view(vtype a, vtype b) {                      \
+    return mask_##view(vandq_##ut(vceqq_##view(a, a), vceqq_##view(b, b)));  \
+  }
+#define TV_NOT(view, v) \
+  TV_BITCAST(__typeof__(v), vmvnq_u8(TV_BITCAST(uint8x16_t, v)))
+TV_FP_RELATIONS(f32, float32x4_t, u32, uint32x4_t)
+TV_FP_RELATIONS(f64, float64x2_t, u64, uint64x2_t)
+
+TV_FP_FOUR(cmpeq, cmpeq)
+TV_FP_FOUR(cmplt, cmplt)
+TV_FP_FOUR(cmple, cmple)
+TV_FP_FOUR(cmpgt, cmpgt)
+TV_FP_FOUR(cmpge, cmpge)
+TV_FP_FOUR(cmpneq, cmpneq)
+TV_FP_FOUR(cmpnlt, cmpnlt)
+TV_FP_FOUR(cmpnle, cmpnle)
+TV_FP_FOUR(cmpngt, cmpngt)
+TV_FP_FOUR(cmpnge, cmpnge)
+TV_FP_FOUR(cmpord, cmpord)
+
+/* Unordered is the complement of ordered. */
+TROVEC_API __m128 _mm_cmpunord_ps(__m128 a, __m128 b) {
+  __m128 m = _mm_cmpord_ps(a, b);
+  m.__whole = ~m.__whole;
+  return m;
+}
+TROVEC_API __m128d _mm_cmpunord_pd(__m128d a, __m128d b) {
+  __m128d m = _mm_cmpord_pd(a, b);
+  m.__whole = ~m.__whole;
+  return m;
+}
+TROVEC_API __m128 _mm_cmpunord_ss(__m128 a, __m128 b) {
+  __m128 m = _mm_cmpord_ss(a, b);
+  m.__u32[0] = ~m.__u32[0];
+  return m;
+}
+TROVEC_API __m128d _mm_cmpunord_sd(__m128d a, __m128d b) {
+  __m128d m = _mm_cmpord_sd(a, b);
+  m.__u64[0] = ~m.__u64[0];
+  return m;
+}
+
+/* comi and ucomi give the same results (no exception state is kept):
+ * the ordered relations are false for NaN, neq is true for it. */
+#define TV_COMI(kind, ss, sd, t32, t64)                                     \
+  TROVEC_API int _mm_##kind##eq_##ss(__m128 a, __m128 b) { return a.t32[0] == b.t32[0]; } \
+  TROVEC_API int _mm_##kind##lt_##ss(__m128 a, __m128 b) { return a.t32[0] < b.t32[0]; } \
+  TROVEC_API int _mm_##kind##le_##ss(__m128 a, __m128 b) { return a.t32[0] <= b.t32[0]; } \
+  TROVEC_API int _mm_##kind##gt_##ss(__m128 a, __m128 b) { return a.t32[0] > b.t32[0]; } \
+  TROVEC_API int _mm_##kind##ge_##ss(__m128 a, __m128 b) { return a.t32[0] >= b.t32[0]; } \
+  TROVEC_API int _mm_##kind##neq_##ss(__m128 a, __m128 b) { return !(a.t32[0] == b.t32[0]); } \
+  TROVEC_API int _mm_##kind##eq_##sd(__m128d a, __m128d b) { return a.t64[0] == b.t64[0]; } \
+  TROVEC_API int _mm_##kind##lt_##sd(__m128d a, __m128d b) { return a.t64[0] < b.t64[0]; } \
+  TROVEC_API int _mm_##kind##le_##sd(__m128d a, __m128d b) { return a.t64[0] <= b.t64[0]; } \
+  TROVEC_API int _mm_##kind##gt_##sd(__m128d a, __m128d b) { return a.t64[0] > b.t64[0]; } \
+  TROVEC_API int _mm_##kind##ge_##sd(__m128d a, __m128d b) { return a.t64[0] >= b.t64[0]; } \
+  TROVEC_API int _mm_##kind##neq_##sd(__m128d a, __m128d b) { return !(a.t64[0] == b.t64[0]); }
+TV_COMI(comi, ss, sd, __f32, __f64)
+TV_COMI(ucomi, ss, sd, __f32, __f64)
+
+/* Compares with a predicate operand (bits above bit 4 ignored). */
+TROVEC_API __m128 _mm_cmp_ps(__m128 a, __m128 b, int imm8) {
+  return tv_m128_u8(tv_cmp_neon(g_FunListCmpPsNeon, imm8, a, b));
+}
+TROVEC_API __m128d _mm_cmp_pd(__m128d a, __m128d b, int imm8) {
+  return tv_m128_u8(tv_cmp_neon(g_FunListCmpPdNeon, imm8, a, b));
+}
+TROVEC_API __m128 _mm_cmp_ss(__m128 a, __m128 b, int imm8) {
+  a.__u32[0] = _mm_cmp_ps(a, b, imm8).__u32[0] ? 0xFFFFFFFFu : 0;
+  return a;
+}
+TROVEC_API __m128d _mm_cmp_sd(__m128d a, __m128d b, int imm8) {
+  a.__u64[0] = _mm_cmp_pd(a, b, imm8).__u64[0] ? ~0ull : 0;
+  return a;
+}
