@@ -1,0 +1,234 @@
+// Vector division and remainder against exact integer arithmetic, and the
+// fixed results the library gives where x86 leaves division undefined
+// (zero divisors, the most negative value divided by -1) or where the
+// single-precision quotient departs from exact division.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "unit_support.h"
+
+namespace {
+
+using Binary = __m128i (*)(__m128i, __m128i);
+
+__m128i IdivremQuotient(__m128i a, __m128i b) {
+  __m128i r;
+  return _mm_idivrem_epi32(&r, a, b);
+}
+__m128i IdivremRemainder(__m128i a, __m128i b) {
+  __m128i r;
+  _mm_idivrem_epi32(&r, a, b);
+  return r;
+}
+__m128i UdivremQuotient(__m128i a, __m128i b) {
+  __m128i r;
+  return _mm_udivrem_epi32(&r, a, b);
+}
+__m128i UdivremRemainder(__m128i a, __m128i b) {
+  __m128i r;
+  _mm_udivrem_epi32(&r, a, b);
+  return r;
+}
+
+struct DivFunction {
+  const char *name;
+  Binary fn;
+  int bits;
+  bool is_signed;
+  bool remainder;
+  bool via_float;  // exact only while 32-bit operands stay within +-2^24
+};
+
+const DivFunction kFunctions[] = {
+    {"_mm_div_epi8", _mm_div_epi8, 8, true, false, true},
+    {"_mm_div_epu8", _mm_div_epu8, 8, false, false, true},
+    {"_mm_div_epi16", _mm_div_epi16, 16, true, false, true},
+    {"_mm_div_epu16", _mm_div_epu16, 16, false, false, true},
+    {"_mm_div_epi32", _mm_div_epi32, 32, true, false, false},
+    {"_mm_idiv_epi32", _mm_idiv_epi32, 32, true, false, false},
+    {"_mm_div_epu32", _mm_div_epu32, 32, false, false, false},
+    {"_mm_udiv_epi32", _mm_udiv_epi32, 32, false, false, false},
+    {"_mm_div_epi64", _mm_div_epi64, 64, true, false, false},
+    {"_mm_div_epu64", _mm_div_epu64, 64, false, false, false},
+    {"_mm_rem_epi8", _mm_rem_epi8, 8, true, true, false},
+    {"_mm_rem_epu8", _mm_rem_epu8, 8, false, true, false},
+    {"_mm_rem_epi16", _mm_rem_epi16, 16, true, true, true},
+    {"_mm_rem_epu16", _mm_rem_epu16, 16, false, true, true},
+    {"_mm_rem_epi32", _mm_rem_epi32, 32, true, true, true},
+    {"_mm_rem_epu32", _mm_rem_epu32, 32, false, true, true},
+    {"_mm_urem_epi32", _mm_urem_epi32, 32, false, true, true},
+    {"_mm_irem_epi32", _mm_irem_epi32, 32, true, true, false},
+    {"_mm_rem_epi64", _mm_rem_epi64, 64, true, true, false},
+    {"_mm_rem_epu64", _mm_rem_epu64, 64, false, true, false},
+    {"_mm_idivrem_epi32 quotient", IdivremQuotient, 32, true, false, true},
+    {"_mm_idivrem_epi32 remainder", IdivremRemainder, 32, true, true, true},
+    {"_mm_udivrem_epi32 quotient", UdivremQuotient, 32, false, false, false},
+    {"_mm_udivrem_epi32 remainder", UdivremRemainder, 32, false, true, false},
+};
+
+int64_t GetLane(const __m128i &v, int bits, bool is_signed, int i) {
+  switch (bits) {
+    case 8: return is_signed ? int64_t(v.__i8[i]) : int64_t(v.__u8[i]);
+    case 16: return is_signed ? int64_t(v.__i16[i]) : int64_t(v.__u16[i]);
+    case 32: return is_signed ? int64_t(v.__i32[i]) : int64_t(v.__u32[i]);
+    default: return int64_t(v.__u64[i]);
+  }
+}
+void SetLane(__m128i &v, int bits, int i, uint64_t x) {
+  switch (bits) {
+    case 8: v.__u8[i] = uint8_t(x); break;
+    case 16: v.__u16[i] = uint16_t(x); break;
+    case 32: v.__u32[i] = uint32_t(x); break;
+    default: v.__u64[i] = x; break;
+  }
+}
+
+// Exact truncating division in 128-bit arithmetic, wrapped to the lane:
+// the most negative value divided by -1 wraps to itself with remainder 0.
+uint64_t Exact(const DivFunction &f, int64_t a, int64_t b) {
+  __int128 x = f.is_signed ? __int128(a) : __int128(uint64_t(a));
+  __int128 y = f.is_signed ? __int128(b) : __int128(uint64_t(b));
+  if (f.bits < 64 && !f.is_signed) {
+    x &= (__int128(1) << f.bits) - 1;
+    y &= (__int128(1) << f.bits) - 1;
+  }
+  return uint64_t(f.remainder ? x % y : x / y);
+}
+
+// Random lanes with the edges mixed in; `limit` bits bound the magnitude of
+// operands of the 32-bit single-precision forms.
+uint64_t RandomLane(std::mt19937_64 &rng, int bits, int limit) {
+  uint64_t r = rng();
+  uint64_t top = bits == 64 ? 1ull << 63 : 1ull << (bits - 1);
+  uint64_t v;
+  switch (r % 10) {
+    case 0: v = 1; break;
+    case 1: v = ~0ull; break;
+    case 2: v = top; break;
+    case 3: v = top - 1; break;
+    case 4: v = (rng() >> (rng() % 64)) | 1; break;  // any magnitude
+    default: v = rng(); break;
+  }
+  if (limit) {  // within +-2^limit, keeping the sign
+    int64_t s = int64_t(v << (64 - bits)) >> (64 - bits);
+    s %= (int64_t(1) << limit) + 1;
+    v = uint64_t(s);
+  }
+  return v;
+}
+
+int Lanes(int bits) { return 128 / bits; }
+
+}  // namespace
+
+TEST(IntDivTest, NonZeroDivisorsMatchExactArithmetic) {
+  std::mt19937_64 rng(0x5EED);
+  const uint64_t fpcr = ReadFpcr();
+  for (const auto &f : kFunctions) {
+    int limit = f.via_float && f.bits == 32 ? 24 : 0;
+    for (int round = 0; round < 400; round++) {
+      __m128i a, b;
+      for (int i = 0; i < Lanes(f.bits); i++) {
+        uint64_t y = RandomLane(rng, f.bits, limit);
+        if ((y & (f.bits == 64 ? ~0ull : (1ull << f.bits) - 1)) == 0) y = 3;
+        // an unsigned lane within 2^24 when the quotient goes through float
+        if (limit && !f.is_signed) y &= (1u << 24) - 1;
+        if (y == 0) y = 7;
+        uint64_t x = RandomLane(rng, f.bits, limit);
+        if (limit && !f.is_signed) x &= (1u << 24) - 1;
+        SetLane(a, f.bits, i, x);
+        SetLane(b, f.bits, i, y);
+      }
+      __m128i got = f.fn(a, b);
+      for (int i = 0; i < Lanes(f.bits); i++) {
+        int64_t x = GetLane(a, f.bits, f.is_signed, i), y = GetLane(b, f.bits, f.is_signed, i);
+        uint64_t want = Exact(f, x, y);
+        uint64_t have = uint64_t(GetLane(got, f.bits, false, i));
+        uint64_t mask = f.bits == 64 ? ~0ull : (1ull << f.bits) - 1;
+        ASSERT_EQ(have, want & mask) << f.name << " lane " << i << ": " << x << " / " << y;
+      }
+      ASSERT_EQ(ReadFpcr(), fpcr) << f.name;
+    }
+  }
+}
+
+TEST(IntDivTest, ZeroDivisorsGiveFixedResults) {
+  // Lane 0 of every case divides by zero.
+  const struct {
+    Binary fn;
+    int bits;
+    int64_t a, want;
+  } cases[] = {
+      {_mm_div_epi16, 16, 5, -1},          {_mm_div_epi16, 16, -5, 0},
+      {_mm_div_epi16, 16, 0, 0},           {_mm_div_epi8, 8, 100, -1},
+      {_mm_div_epi8, 8, -100, 0},          {_mm_div_epu8, 8, 200, 255},
+      {_mm_div_epu16, 16, 1, 65535},       {_mm_rem_epu16, 16, 65535, 65535},
+      {_mm_rem_epi16, 16, -9, -9},         {_mm_rem_epi8, 8, -7, -7},
+      {_mm_rem_epu8, 8, 250, 250},         {_mm_idiv_epi32, 32, 5, 0},
+      {_mm_div_epi32, 32, 5, 0},           {_mm_irem_epi32, 32, 5, 5},
+      {_mm_div_epu32, 32, 9, 0},           {_mm_rem_epi32, 32, -12, -12},
+      {_mm_rem_epu32, 32, 12, 12},         {_mm_urem_epi32, 32, 0x80000000ll, 0x80000000ll},
+      {_mm_div_epi64, 64, 5, 0},           {_mm_div_epu64, 64, -1, 0},
+      {_mm_rem_epi64, 64, -77, -77},       {_mm_rem_epu64, 64, -2, -2},
+  };
+  for (const auto &c : cases) {
+    __m128i a, b;
+    for (int i = 0; i < Lanes(c.bits); i++) SetLane(a, c.bits, i, 1), SetLane(b, c.bits, i, 1);
+    SetLane(a, c.bits, 0, uint64_t(c.a));
+    SetLane(b, c.bits, 0, 0);
+    __m128i r = c.fn(a, b);
+    uint64_t mask = c.bits == 64 ? ~0ull : (1ull << c.bits) - 1;
+    EXPECT_EQ(uint64_t(GetLane(r, c.bits, false, 0)), uint64_t(c.want) & mask)
+        << "bits " << c.bits << " a " << c.a;
+  }
+}
+
+TEST(IntDivTest, CombinedFormsStoreRemainders) {
+  __m128i a, b, rem;
+  a.__i32[0] = 7, a.__i32[1] = -7, a.__i32[2] = INT32_MIN, a.__i32[3] = 100;
+  b.__i32[0] = 0, b.__i32[1] = 0, b.__i32[2] = -1, b.__i32[3] = -7;
+  __m128i q = _mm_idivrem_epi32(&rem, a, b);
+  // Through single precision the quotient 2^31 saturates, so the most
+  // negative value divided by -1 leaves remainder -1 here.
+  const int32_t want_q[] = {0x7FFFFFFF, INT32_MIN, 0x7FFFFFFF, -14};
+  const int32_t want_r[] = {7, -7, -1, 2};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(q.__i32[i], want_q[i]) << i;
+    EXPECT_EQ(rem.__i32[i], want_r[i]) << i;
+  }
+  a.__u32[0] = 7, b.__u32[0] = 0;
+  a.__u32[1] = 0xFFFFFFFF, b.__u32[1] = 0x10;
+  q = _mm_udivrem_epi32(&rem, a, b);
+  EXPECT_EQ(q.__u32[0], 0u);
+  EXPECT_EQ(rem.__u32[0], 7u);
+  EXPECT_EQ(q.__u32[1], 0x0FFFFFFFu);
+  EXPECT_EQ(rem.__u32[1], 0xFu);
+}
+
+TEST(IntDivTest, OverflowAndRoundedOperands) {
+  __m128i a, b;
+  // The most negative value divided by -1 stays itself, remainder 0.
+  for (int i = 0; i < 8; i++) a.__i16[i] = INT16_MIN, b.__i16[i] = -1;
+  EXPECT_EQ(_mm_div_epi16(a, b).__i16[3], INT16_MIN);
+  EXPECT_EQ(_mm_rem_epi16(a, b).__i16[3], 0);
+  for (int i = 0; i < 16; i++) a.__i8[i] = INT8_MIN, b.__i8[i] = -1;
+  EXPECT_EQ(_mm_div_epi8(a, b).__i8[15], INT8_MIN);
+  EXPECT_EQ(_mm_rem_epi8(a, b).__i8[15], 0);
+  for (int i = 0; i < 4; i++) a.__i32[i] = INT32_MIN, b.__i32[i] = -1;
+  EXPECT_EQ(_mm_idiv_epi32(a, b).__i32[2], INT32_MIN);
+  EXPECT_EQ(_mm_irem_epi32(a, b).__i32[2], 0);
+  EXPECT_EQ(_mm_rem_epi32(a, b).__i32[2], -1);  // saturated quotient 2^31 - 1
+  for (int i = 0; i < 2; i++) a.__i64[i] = INT64_MIN, b.__i64[i] = -1;
+  EXPECT_EQ(_mm_div_epi64(a, b).__i64[1], INT64_MIN);
+  EXPECT_EQ(_mm_rem_epi64(a, b).__i64[1], 0);
+  // Beyond 2^24 the single-precision forms see rounded operands.
+  for (int i = 0; i < 4; i++) a.__i32[i] = 16777217, b.__i32[i] = 1;
+  EXPECT_EQ(_mm_rem_epi32(a, b).__i32[0], 1);
+  EXPECT_EQ(_mm_irem_epi32(a, b).__i32[0], 0);
+  // Small signed cases of both kinds.
+  for (int i = 0; i < 8; i++) a.__i16[i] = 7, b.__i16[i] = -2;
+  EXPECT_EQ(_mm_div_epi16(a, b).__i16[0], -3);
+  for (int i = 0; i < 16; i++) a.__i8[i] = -7, b.__i8[i] = 2;
+  EXPECT_EQ(_mm_rem_epi8(a, b).__i8[0], -1);
+}
