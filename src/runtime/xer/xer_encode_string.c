@@ -21,6 +21,9 @@ static bool AsnXerStringToEncode(const AsnDesc *desc, void *value, AsnCtx *ctx, 
         AsnSetError(ctx, ASN_ERR_ENCODE_ARG);
         return false;
     }
+    if (*bytes == NULL) {
+        *bytes = (const uint8_t *)""; /* an empty pointer value: no bytes to point at */
+    }
     return true;
 }
 
