@@ -14,21 +14,25 @@
   type var;                       \
   TV_FILL(t, var, lanes)
 
+/* Rounds per case; a family lowers it for groups it repeats (under each
+ * rounding direction, say) to keep its vector file small. */
+static int tv_case_rounds = TV_ROUNDS;
+
 #define CASE1(fn, type, lanes, kind)                                         \
-  for (int i_ = 0; i_ < TV_ROUNDS; i_++) {                                   \
+  for (int i_ = 0; i_ < tv_case_rounds; i_++) {                                   \
     TV_RAND(type, a, lanes);                                                 \
     __typeof__(fn(a)) r = fn(a);                                             \
     TV_OUTK(t, #fn, r, kind);                                                \
   }
 #define CASE2(fn, type, lanes, kind)                                         \
-  for (int i_ = 0; i_ < TV_ROUNDS; i_++) {                                   \
+  for (int i_ = 0; i_ < tv_case_rounds; i_++) {                                   \
     TV_RAND(type, a, lanes);                                                 \
     TV_RAND(type, b, lanes);                                                 \
     __typeof__(fn(a, b)) r = fn(a, b);                                       \
     TV_OUTK(t, #fn, r, kind);                                                \
   }
 #define CASE3(fn, type, lanes, kind)                                         \
-  for (int i_ = 0; i_ < TV_ROUNDS; i_++) {                                   \
+  for (int i_ = 0; i_ < tv_case_rounds; i_++) {                                   \
     TV_RAND(type, a, lanes);                                                 \
     TV_RAND(type, b, lanes);                                                 \
     TV_RAND(type, c, lanes);                                                 \
