@@ -16,7 +16,27 @@ const uint8_t *Items(const void *value, size_t offset, const AsnCtx *ctx)
     return p;
 }
 
-bool Present(const uint8_t *v, const AsnBerMemberDesc &row)
+// The fields of one member row that the comparison needs. Tables for ber
+// and der carry BER rows, tables for the other rules common rows.
+struct MemberRow {
+    const AsnDesc *desc;
+    uint64_t offset;
+    uint16_t flags;
+    uint16_t presenceBit;
+    const AsnDefValType *defaultValue;
+};
+
+MemberRow RowOf(const AsnDesc *desc, uint32_t i, const AsnCtx *ctx)
+{
+    if (ctx->rule == ASN_BER || ctx->rule == ASN_DER) {
+        const AsnBerMemberDesc &r = desc->members.ber[i];
+        return { r.desc, r.offset, r.flags, r.presenceBit, r.defaultValue };
+    }
+    const AsnCmMemberDesc &r = desc->members.cm[i];
+    return { r.desc, r.offset, r.flags, r.presenceBit, r.defaultValue };
+}
+
+bool Present(const uint8_t *v, const MemberRow &row)
 {
     if (!(row.flags & 0x01) || row.presenceBit == 255) {
         return true;
@@ -87,7 +107,7 @@ std::string Diff(const AsnDesc *desc, const void *a, const void *b, AsnCtx *ctx,
     }
     case ASN_TYPE_SEQUENCE:
         for (uint32_t i = 0; i < desc->memberCount; i++) {
-            const AsnBerMemberDesc &row = desc->members.ber[i];
+            const MemberRow row = RowOf(desc, i, ctx);
             std::string sub = path + "." + std::to_string(i);
             bool pa = Present(va, row), pb = Present(vb, row);
             const AsnDefValType *def = (row.flags & 0x04) ? row.defaultValue : nullptr;
@@ -111,7 +131,7 @@ std::string Diff(const AsnDesc *desc, const void *a, const void *b, AsnCtx *ctx,
         return "";
     case ASN_TYPE_SEQUENCE_OF:
     case ASN_TYPE_SET_OF: {
-        const AsnBerMemberDesc &row = desc->members.ber[0];
+        const MemberRow row = RowOf(desc, 0, ctx);
         uint64_t ca = 0, cb = 0;
         AsnMaskUint64Value(va, static_cast<uint8_t>(row.offset), &ca);
         AsnMaskUint64Value(vb, static_cast<uint8_t>(row.offset), &cb);
@@ -133,7 +153,7 @@ std::string Diff(const AsnDesc *desc, const void *a, const void *b, AsnCtx *ctx,
         if (va[0] != vb[0] || va[0] >= desc->memberCount) {
             return path + " choice index";
         }
-        const AsnBerMemberDesc &row = desc->members.ber[va[0]];
+        const MemberRow row = RowOf(desc, va[0], ctx);
         return Diff(row.desc, va + row.offset, vb + row.offset, ctx, path + "/" + std::to_string(va[0]));
     }
     default:

@@ -1,6 +1,7 @@
 // Compares two C values of one descriptor as ASN.1 values: DEFAULT
 // members compare by their effective value, absent OPTIONAL members by
-// presence, strings and lists by their used part only.
+// presence, strings and lists by their used part only. The context's rule
+// says which member rows the tables carry (BER rows for ber and der).
 #pragma once
 
 #include <string>

@@ -87,6 +87,7 @@ TEST_P(XerPeerTest, EncodesLikeThePeerAndDecodesBothForms)
         // Only the line break the peer writes after the document is left.
         EXPECT_EQ(document.find_first_not_of(" \n", static_cast<size_t>(used)), std::string::npos);
         AsnCtx compare = *h.ctx();
+        compare.rule = ASN_BER;  // the comparison walks the module's ber tables
         EXPECT_EQ(DescribeValueDifference(CODEC_GET_BER_PEER_DESC(row->descIndex), row->value, decoded.data(), &compare),
                   "") << document;
     }
