@@ -307,8 +307,6 @@ typedef struct ConfigRecord {
     uint64_t mapping_cursor;
     uint64_t threads_set_up;
     uint64_t live_threads;
-    uint64_t mapped_bytes;
-    uint64_t direct_bytes;
     void *(*libc_malloc)(size_t);
     void *(*libc_aligned_alloc)(size_t, size_t);
     void *(*libc_calloc)(size_t, size_t);
