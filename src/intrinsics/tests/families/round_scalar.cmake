@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "round_scalar|-mavx512f|avx512f")
