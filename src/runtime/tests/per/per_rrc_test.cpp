@@ -1,7 +1,7 @@
 /*
  * RRC through the real module: UL-CCCH messages of rrc_8_6_0.asn (nested
  * CHOICEs, fixed-size bit strings, enumerations) against the encodings
- * Erlang's asn1 produces, in both variants.
+ * Erlang's asn1 produces, in both variants, and those asn1c produces (UPER).
  */
 #include <gtest/gtest.h>
 
@@ -18,6 +18,10 @@ namespace {
 
 const PeerVector kVectors[] = {
 #include "rrc_vectors.inc"
+};
+
+const PeerVector kAsn1cVectors[] = {
+#include "rrc_asn1c_vectors.inc"
 };
 
 RrcConnectionRequestR8 &Request(RrcUlCcchMessage &m)
@@ -91,5 +95,6 @@ std::string Name(const ::testing::TestParamInfo<PeerVector> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Erlang, RrcVectors, ::testing::ValuesIn(kVectors), Name);
+INSTANTIATE_TEST_SUITE_P(Asn1c, RrcVectors, ::testing::ValuesIn(kAsn1cVectors), Name);
 
 } // namespace
