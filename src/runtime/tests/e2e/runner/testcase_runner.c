@@ -122,15 +122,18 @@ int main(int argc, char **argv)
             skipped++;
             continue;
         }
-        char problem[20000] = "";
+        /* Both directions run, so a row reports every way it fails. */
+        char problem[20000] = "", second[10000] = "";
         if (tc->testMethod == TEST_DEC_ENC) {
             CheckDecode(tc, ctx, problem, sizeof problem);
-        }
-        if (problem[0] == '\0') {
+            CheckEncode(tc, ctx, second, sizeof second);
+        } else {
             CheckEncode(tc, ctx, problem, sizeof problem);
+            CheckDecode(tc, ctx, second, sizeof second);
         }
-        if (problem[0] == '\0' && tc->testMethod != TEST_DEC_ENC) {
-            CheckDecode(tc, ctx, problem, sizeof problem);
+        if (second[0] != '\0') {
+            size_t used = strlen(problem);
+            snprintf(problem + used, sizeof problem - used, "%s%s", used != 0 ? "; " : "", second);
         }
         int ok = (problem[0] == '\0') == (tc->expectOk != 0);
         const char *why = problem[0] != '\0' ? problem : "passed, expected to fail";

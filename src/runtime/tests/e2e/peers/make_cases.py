@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes ../cases/<Module>_<rule>.asn for a module of ../modules: the module
+with one test case per value assignment, whose expected bytes come from the
+peers. Run it again when a module's values change; its output is committed.
+
+    make_cases.py <module file> [rule ...]      (rules: ber der uper aper xer)
+
+Peers: Erlang's asn1 application (erlc -bber [+der], -bper, -buper) encodes
+every value for BER, DER, APER and UPER, and must decode its own bytes to a value
+that encodes to the same bytes; Debian's asn1c decodes Erlang's BER and writes the XER, with
+the white space between elements removed (libcodara writes none), and its
+DER and UPER are compared with Erlang's (a disagreement stops the script).
+
+A value assignment takes one line: "<value> <Type> ::= <value notation>".
+BER rows leave out values that hold TRUE: codaracli's ber values store TRUE
+as 1, which BER encodes as 01, where the peers write FF (both are BER).
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+VALUE_LINE = re.compile(r"^([a-z][\w-]*)\s+([A-Z][\w-]*)\s*::=\s*(.+?)\s*$")
+ERLC_FLAGS = {"ber": ["-bber"], "der": ["-bber", "+der"], "aper": ["-bper"], "uper": ["-buper"]}
+
+
+def run(cmd, cwd):
+    return subprocess.run(cmd, cwd=cwd, check=True, capture_output=True).stdout
+
+
+def erlang_encodings(module_file, module, values, rule, work):
+    out = os.path.join(work, "erl_" + rule)
+    os.makedirs(out)
+    run(["erlc"] + ERLC_FLAGS[rule] + [module_file], out)
+    calls = ", ".join("{'%s', '%s'}" % (v, t) for v, t, _ in values)
+    script = (
+        "[try V = '%(m)s':N(), {ok, B} = '%(m)s':encode(T, V), {ok, D} = '%(m)s':decode(T, B),"
+        " {ok, B} = '%(m)s':encode(T, D),"
+        " io:format(\"~s ~s~n\", [N, [io_lib:format(\"~2.16.0B\", [X]) || <<X>> <= B]])"
+        " catch C:E -> io:format(\"~s ERROR ~0p~n\", [N, {C, E}]) end"
+        " || {N, T} <- [%(c)s]], init:stop()." % {"m": module, "c": calls}
+    )
+    rows = dict(l.split(" ", 1) for l in run(["erl", "-noshell", "-pa", out, "-eval", script], out).decode().splitlines())
+    failed = {v: r for v, r in rows.items() if r.startswith("ERROR")}
+    if failed:
+        sys.exit("Erlang (%s) cannot encode: %s" % (rule, failed))
+    return {v: bytes.fromhex(h) for v, h in rows.items()}
+
+
+def asn1c_converter(types_only, some_type, work):
+    out = os.path.join(work, "asn1c")
+    os.makedirs(out)
+    run(["asn1c", "-gen-PER", "-pdu=all", types_only], out)
+    sources = [f for f in os.listdir(out) if f.endswith(".c") and f != "converter-example.c"]
+    run(["cc", "-w", "-I.", "-DASN_PDU_COLLECTION", "-DPDU=" + some_type.replace("-", "_"), "-o", "conv"] + sources, out)
+    return os.path.join(out, "conv")
+
+
+def asn1c_convert(conv, type_name, ber, to, work):
+    path = os.path.join(work, "in.ber")
+    with open(path, "wb") as f:
+        f.write(ber)
+    return run([conv, "-p", type_name.replace("-", "_"), "-iber", "-o" + to, path], work)
+
+
+def compact_xer(text):
+    """asn1c's XER without its layout: white space between elements, the
+    line breaks around BIT STRING bits and the blanks between OCTET STRING
+    hex pairs (X.693 lets a decoder skip all of these)."""
+    text = re.sub(rb">\s+<", b"><", text).strip()
+    text = re.sub(rb">\n\s*([01]+)\n\s*<", rb">\1<", text)
+    return re.sub(rb">((?:[0-9A-F]{2} )+[0-9A-F]{2})<", lambda m: b">" + m.group(1).replace(b" ", b"") + b"<", text)
+
+
+def main():
+    module_file = os.path.abspath(sys.argv[1])
+    rules = sys.argv[2:] or ["ber", "der", "aper", "uper", "xer"]
+    source = open(module_file, encoding="utf-8").read()
+    module = re.search(r"^(\w[\w-]*)\s+DEFINITIONS", source, re.M).group(1)
+    lines = source.split("\n")
+    values = [m.groups() for m in map(VALUE_LINE.match, lines) if m]
+    stem = os.path.splitext(os.path.basename(module_file))[0]
+    with tempfile.TemporaryDirectory() as work:
+        types_only = os.path.join(work, stem + ".asn")
+        with open(types_only, "w", encoding="utf-8") as f:
+            f.write("\n".join(l for l in lines if not VALUE_LINE.match(l)))
+        erl = {r: erlang_encodings(module_file, module, values, r, work)
+               for r in (set(rules) - {"xer"}) | {"ber", "der", "uper"}}
+        conv = asn1c_converter(types_only, values[0][1], work)
+        xer = {}
+        for v, t, _ in values:
+            for to, rule in (("der", "der"), ("per", "uper")):
+                try:
+                    # asn1c writes no octet for an empty PER encoding, X.691 one zero octet.
+                    theirs = asn1c_convert(conv, t, erl["ber"][v], to, work) or b"\x00"
+                except subprocess.CalledProcessError:
+                    print("asn1c cannot write %s for %s: Erlang's alone" % (rule.upper(), v))
+                    continue
+                if theirs != erl[rule][v]:
+                    sys.exit("peers disagree on the %s of %s: %s / %s" % (rule, v, theirs.hex(), erl[rule][v].hex()))
+            xer[v] = compact_xer(asn1c_convert(conv, t, erl["ber"][v], "xer", work))
+    body = source[:source.rindex("END")].rstrip("\n")
+    for rule in rules:
+        peer = "Debian's asn1c (XER, inter-element white space removed)" if rule == "xer" else \
+            "Erlang's asn1 application (checked against Debian's asn1c for DER and UPER)"
+        out = ["-- Generated by peers/make_cases.py from modules/%s.asn: do not edit." % stem,
+               "-- The expected %s encoding of every test case is the one %s" % (rule.upper(), peer),
+               "-- gives for the value; codaracli -m %s turns them into test-case rows." % rule]
+        left_out = [v for v, _, text in values if rule == "ber" and "TRUE" in text]
+        if left_out:
+            out.append("-- Left out (TRUE is 01 here, FF from the peer): " + ", ".join(left_out) + ".")
+        out += [body, ""]
+        for v, t, _ in values:
+            if v in left_out:
+                continue
+            encoded = xer[v] if rule == "xer" else erl[rule][v]
+            out.append("%sCase OCTET STRING (CONTAINING %s ENCODED BY %s) ::= '%s'H" % (v, t, v, encoded.hex().upper()))
+        out += ["", "END", ""]
+        target = os.path.join(here, "..", "cases", "%s_%s.asn" % (stem, rule))
+        with open(target, "w", encoding="utf-8") as f:
+            f.write("\n".join(out))
+        print("wrote", os.path.relpath(target, here))
+
+
+if __name__ == "__main__":
+    main()
