@@ -192,7 +192,7 @@ const std::map<std::string, Builder> &Builders()
               v.cnt = 5, v.item[0] = 1, v.item[1] = 0, v.item[2] = 1, v.item[3] = 1, v.item[4] = 0;
           }) },
         { "field_1", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 1, v.value.choice = 0, v.value.u.intR2561 = 77; }) },
-        { "field_2_100", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x11, 98); }) },
+        { "field_2_100", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x11, 99); }) },
         { "field_2_200", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x22, 198); }) },
         { "field_2_20000", Build<Field_S>(IDX_FIELD, [](Field_S &v) { v.id = 2, v.value.choice = 1, Fill(v.value.u.osUc2, 0x44, 16383); }) },
         { "ielist_2", Build<IeList_S>(IDX_IELIST, [](IeList_S &v) {

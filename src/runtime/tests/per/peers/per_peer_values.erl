@@ -85,7 +85,7 @@ rows() ->
    {"seqof_3", 'SeqOf', [1, 2, 255]},
    {"seqofuc_5", 'SeqOfUc', [true, false, true, true, false]},
    {"field_1", 'Field', {'Field', 1, 77}},
-   {"field_2_100", 'Field', {'Field', 2, binary:copy(<<16#11>>, 98)}},
+   {"field_2_100", 'Field', {'Field', 2, binary:copy(<<16#11>>, 99)}},
    {"field_2_200", 'Field', {'Field', 2, binary:copy(<<16#22>>, 198)}},
    {"field_2_20000", 'Field', {'Field', 2, binary:copy(<<16#44>>, 16383)}},
    {"prn_long", 'Prn', ones(20)},
