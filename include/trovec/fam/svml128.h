@@ -1,0 +1,86 @@
+/* Short-vector math: per-lane transcendental, error-function, degree,
+ * complex, rounding and root functions on 128-bit vectors. */
+#ifndef TROVEC_FAM_SVML128_H
+#define TROVEC_FAM_SVML128_H
+
+TROVEC_API __m128d _mm_sin_pd(__m128d a);
+TROVEC_API __m128 _mm_sin_ps(__m128 a);
+TROVEC_API __m128d _mm_cos_pd(__m128d a);
+TROVEC_API __m128 _mm_cos_ps(__m128 a);
+TROVEC_API __m128d _mm_tan_pd(__m128d a);
+TROVEC_API __m128 _mm_tan_ps(__m128 a);
+TROVEC_API __m128d _mm_asin_pd(__m128d a);
+TROVEC_API __m128 _mm_asin_ps(__m128 a);
+TROVEC_API __m128d _mm_acos_pd(__m128d a);
+TROVEC_API __m128 _mm_acos_ps(__m128 a);
+TROVEC_API __m128d _mm_atan_pd(__m128d a);
+TROVEC_API __m128 _mm_atan_ps(__m128 a);
+TROVEC_API __m128d _mm_sinh_pd(__m128d a);
+TROVEC_API __m128 _mm_sinh_ps(__m128 a);
+TROVEC_API __m128d _mm_cosh_pd(__m128d a);
+TROVEC_API __m128 _mm_cosh_ps(__m128 a);
+TROVEC_API __m128d _mm_tanh_pd(__m128d a);
+TROVEC_API __m128 _mm_tanh_ps(__m128 a);
+TROVEC_API __m128d _mm_asinh_pd(__m128d a);
+TROVEC_API __m128 _mm_asinh_ps(__m128 a);
+TROVEC_API __m128d _mm_acosh_pd(__m128d a);
+TROVEC_API __m128 _mm_acosh_ps(__m128 a);
+TROVEC_API __m128d _mm_atanh_pd(__m128d a);
+TROVEC_API __m128 _mm_atanh_ps(__m128 a);
+TROVEC_API __m128d _mm_exp_pd(__m128d a);
+TROVEC_API __m128 _mm_exp_ps(__m128 a);
+TROVEC_API __m128d _mm_exp2_pd(__m128d a);
+TROVEC_API __m128 _mm_exp2_ps(__m128 a);
+TROVEC_API __m128d _mm_exp10_pd(__m128d a);
+TROVEC_API __m128 _mm_exp10_ps(__m128 a);
+TROVEC_API __m128d _mm_expm1_pd(__m128d a);
+TROVEC_API __m128 _mm_expm1_ps(__m128 a);
+TROVEC_API __m128d _mm_log_pd(__m128d a);
+TROVEC_API __m128 _mm_log_ps(__m128 a);
+TROVEC_API __m128d _mm_log10_pd(__m128d a);
+TROVEC_API __m128 _mm_log10_ps(__m128 a);
+TROVEC_API __m128d _mm_log2_pd(__m128d a);
+TROVEC_API __m128 _mm_log2_ps(__m128 a);
+TROVEC_API __m128d _mm_log1p_pd(__m128d a);
+TROVEC_API __m128 _mm_log1p_ps(__m128 a);
+TROVEC_API __m128d _mm_cbrt_pd(__m128d a);
+TROVEC_API __m128 _mm_cbrt_ps(__m128 a);
+TROVEC_API __m128d _mm_invcbrt_pd(__m128d a);
+TROVEC_API __m128 _mm_invcbrt_ps(__m128 a);
+TROVEC_API __m128d _mm_invsqrt_pd(__m128d a);
+TROVEC_API __m128 _mm_invsqrt_ps(__m128 a);
+TROVEC_API __m128d _mm_erf_pd(__m128d a);
+TROVEC_API __m128 _mm_erf_ps(__m128 a);
+TROVEC_API __m128d _mm_erfc_pd(__m128d a);
+TROVEC_API __m128 _mm_erfc_ps(__m128 a);
+TROVEC_API __m128d _mm_cdfnorm_pd(__m128d a);
+TROVEC_API __m128 _mm_cdfnorm_ps(__m128 a);
+TROVEC_API __m128d _mm_sind_pd(__m128d a);
+TROVEC_API __m128 _mm_sind_ps(__m128 a);
+TROVEC_API __m128d _mm_cosd_pd(__m128d a);
+TROVEC_API __m128 _mm_cosd_ps(__m128 a);
+TROVEC_API __m128d _mm_tand_pd(__m128d a);
+TROVEC_API __m128 _mm_tand_ps(__m128 a);
+TROVEC_API __m128d _mm_erfinv_pd(__m128d a);
+TROVEC_API __m128 _mm_erfinv_ps(__m128 a);
+TROVEC_API __m128d _mm_atan2_pd(__m128d a, __m128d b);
+TROVEC_API __m128 _mm_atan2_ps(__m128 a, __m128 b);
+TROVEC_API __m128d _mm_pow_pd(__m128d a, __m128d b);
+TROVEC_API __m128 _mm_pow_ps(__m128 a, __m128 b);
+TROVEC_API __m128d _mm_hypot_pd(__m128d a, __m128d b);
+TROVEC_API __m128 _mm_hypot_ps(__m128 a, __m128 b);
+TROVEC_API __m128d _mm_sincos_pd(__m128d *cos_result, __m128d a);
+TROVEC_API __m128 _mm_sincos_ps(__m128 *cos_result, __m128 a);
+TROVEC_API __m128 _mm_erfcinv_ps(__m128 a);
+TROVEC_API __m128 _mm_cdfnorminv_ps(__m128 a);
+TROVEC_API __m128 _mm_csqrt_ps(__m128 a);
+TROVEC_API __m128 _mm_cexp_ps(__m128 a);
+TROVEC_API __m128 _mm_clog_ps(__m128 a);
+TROVEC_API __m128d _mm_svml_ceil_pd(__m128d a);
+TROVEC_API __m128d _mm_svml_floor_pd(__m128d a);
+TROVEC_API __m128 _mm_svml_floor_ps(__m128 a);
+TROVEC_API __m128d _mm_svml_round_pd(__m128d a);
+TROVEC_API __m128 _mm_svml_round_ps(__m128 a);
+TROVEC_API __m128d _mm_svml_sqrt_pd(__m128d a);
+
+#endif

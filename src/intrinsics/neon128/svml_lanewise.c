@@ -1,0 +1,62 @@
+/* Short-vector math functions that are one C library call per lane, in
+ * double precision. Special values (NaN, infinities, domain and pole
+ * errors) are the C library's; nothing is added. expm1, log1p, log2 and
+ * the normal distribution call the library functions that keep full
+ * accuracy near 0 and in the tails, rather than composing exp - 1,
+ * log(1 + x), log(x) / ln 2 or 1 + erf, which lose it. */
+#include "tv_svml.h"
+
+static const double k_pi = 3.141592653589793;
+static const double k_sqrt2 = 1.4142135623730951;
+
+static inline double pow2(double x) { return pow(2.0, x); }
+static inline double pow10(double x) { return pow(10.0, x); }
+static inline double invcbrt(double x) { return 1.0 / cbrt(x); }
+static inline double invsqrt(double x) { return 1.0 / sqrt(x); }
+/* Standard normal distribution: 1/2 erfc(-x / sqrt 2) keeps the lower
+ * tail that (1 + erf(x / sqrt 2)) / 2 cancels to 0. */
+static inline double cdfnorm(double x) { return 0.5 * erfc(-x / k_sqrt2); }
+/* Degrees: reduced modulo 360 first, then converted to radians. */
+static inline double sind(double x) { return sin((fmod(x, 360.0) * k_pi) / 180.0); }
+static inline double cosd(double x) { return cos((fmod(x, 360.0) * k_pi) / 180.0); }
+
+TV_SVML_UNARY(sin, sin)
+TV_SVML_UNARY(cos, cos)
+TV_SVML_UNARY(tan, tan)
+TV_SVML_UNARY(asin, asin)
+TV_SVML_UNARY(acos, acos)
+TV_SVML_UNARY(atan, atan)
+TV_SVML_UNARY(sinh, sinh)
+TV_SVML_UNARY(cosh, cosh)
+TV_SVML_UNARY(tanh, tanh)
+TV_SVML_UNARY(asinh, asinh)
+TV_SVML_UNARY(acosh, acosh)
+TV_SVML_UNARY(atanh, atanh)
+TV_SVML_UNARY(exp, exp)
+TV_SVML_UNARY(exp2, pow2)
+TV_SVML_UNARY(exp10, pow10)
+TV_SVML_UNARY(expm1, expm1)
+TV_SVML_UNARY(log, log)
+TV_SVML_UNARY(log10, log10)
+TV_SVML_UNARY(log2, log2)
+TV_SVML_UNARY(log1p, log1p)
+TV_SVML_UNARY(cbrt, cbrt)
+TV_SVML_UNARY(invcbrt, invcbrt)
+TV_SVML_UNARY(invsqrt, invsqrt)
+TV_SVML_UNARY(erf, erf)
+TV_SVML_UNARY(erfc, erfc)
+TV_SVML_UNARY(cdfnorm, cdfnorm)
+TV_SVML_UNARY(sind, sind)
+TV_SVML_UNARY(cosd, cosd)
+TV_SVML_BINARY(atan2, atan2)
+TV_SVML_BINARY(pow, pow)
+
+/* The sines through the exported function, the cosines into *cos_result. */
+TROVEC_API __m128d _mm_sincos_pd(__m128d *cos_result, __m128d a) {
+  for (int i = 0; i < 2; i++) cos_result->__f64[i] = cos(a.__f64[i]);
+  return _mm_sin_pd(a);
+}
+TROVEC_API __m128 _mm_sincos_ps(__m128 *cos_result, __m128 a) {
+  for (int i = 0; i < 4; i++) cos_result->__f32[i] = (float)cos((double)a.__f32[i]);
+  return _mm_sin_ps(a);
+}
