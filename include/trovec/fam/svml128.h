@@ -82,5 +82,7 @@ TROVEC_API __m128 _mm_svml_floor_ps(__m128 a);
 TROVEC_API __m128d _mm_svml_round_pd(__m128d a);
 TROVEC_API __m128 _mm_svml_round_ps(__m128 a);
 TROVEC_API __m128d _mm_svml_sqrt_pd(__m128d a);
+TROVEC_API __m128 _mm_svml_ceil_ps(__m128 a);
+TROVEC_API __m128 _mm_svml_sqrt_ps(__m128 a);
 
 #endif

@@ -323,6 +323,11 @@ TEST_F(SvmlTest, RoundingRootsAndSineCosine) {
   EXPECT_EQ(c.__f64[1], 2.0);
   EXPECT_EQ(_mm_svml_sqrt_pd(Pd(2, -1)).__f64[0], std::sqrt(2.0));
   EXPECT_TRUE(std::isnan(_mm_svml_sqrt_pd(Pd(2, -1)).__f64[1]));
+  __m128 cf = _mm_svml_ceil_ps(Ps(-0.5f, 1.25f, 2, -7.5f));
+  EXPECT_TRUE(cf.__f32[0] == 0 && std::signbit(cf.__f32[0]));
+  EXPECT_EQ(cf.__f32[1], 2.0f);
+  EXPECT_EQ(cf.__f32[3], -7.0f);
+  EXPECT_EQ(_mm_svml_sqrt_ps(Ps(2, 0, 0, 0)).__f32[0], std::sqrt(2.0f));
 
   __m128 cosines;
   __m128 sines = _mm_sincos_ps(&cosines, Ps(0, 1, -2, 100));
