@@ -341,3 +341,29 @@ TEST_F(SvmlTest, RoundingRootsAndSineCosine) {
   EXPECT_EQ(sind.__f64[1], std::sin(1e10));
   EXPECT_EQ(cosd.__f64[1], std::cos(1e10));
 }
+
+// Whatever the caller's control word holds, every function leaves it so.
+TEST_F(SvmlTest, ControlWordSurvivesEveryFunction) {
+  const __m128d d = Pd(0.3, -2.5);
+  const __m128 s = Ps(0.3f, -2.5f, 1.5f, 0.01f);
+  for (uint64_t mode : {1ull << 22, 2ull << 22, 3ull << 22, (1ull << 24) | (2ull << 22)}) {
+    const uint64_t fpcr = g_fpcr | mode;
+    WriteFpcr(fpcr);
+    __m128d cd;
+    __m128 cs;
+    for (const auto &f : kUnary) f.pd(d), f.ps(s);
+    for (const auto &f : kBinary) f.pd(d, d), f.ps(s, s);
+    for (UnaryPd f : {_mm_cdfnorm_pd, _mm_sind_pd, _mm_cosd_pd, _mm_tand_pd, _mm_erfinv_pd,
+                      _mm_svml_ceil_pd, _mm_svml_floor_pd, _mm_svml_round_pd, _mm_svml_sqrt_pd})
+      f(d);
+    for (UnaryPs f : {_mm_cdfnorm_ps, _mm_sind_ps, _mm_cosd_ps, _mm_tand_ps, _mm_erfinv_ps,
+                      _mm_erfcinv_ps, _mm_cdfnorminv_ps, _mm_csqrt_ps, _mm_cexp_ps, _mm_clog_ps,
+                      _mm_svml_ceil_ps, _mm_svml_floor_ps, _mm_svml_round_ps, _mm_svml_sqrt_ps})
+      f(s);
+    _mm_hypot_pd(d, d), _mm_hypot_ps(s, s);
+    _mm_sincos_pd(&cd, d), _mm_sincos_ps(&cs, s);
+    const uint64_t after = ReadFpcr();
+    WriteFpcr(g_fpcr);
+    EXPECT_EQ(after, fpcr) << std::hex << mode;
+  }
+}
