@@ -4,6 +4,8 @@
  * the normal distribution call the library functions that keep full
  * accuracy near 0 and in the tails, rather than composing exp - 1,
  * log(1 + x), log(x) / ln 2 or 1 + erf, which lose it. */
+#include <arm_neon.h>
+
 #include "tv_svml.h"
 
 static const double k_pi = 3.141592653589793;
@@ -12,7 +14,10 @@ static const double k_sqrt2 = 1.4142135623730951;
 static inline double pow2(double x) { return pow(2.0, x); }
 static inline double pow10(double x) { return pow(10.0, x); }
 static inline double invcbrt(double x) { return 1.0 / cbrt(x); }
-static inline double invsqrt(double x) { return 1.0 / sqrt(x); }
+/* The square-root instruction itself: no library call, no errno path. */
+static inline double invsqrt(double x) {
+  return 1.0 / vget_lane_f64(vsqrt_f64(vdup_n_f64(x)), 0);
+}
 /* Standard normal distribution: 1/2 erfc(-x / sqrt 2) keeps the lower
  * tail that (1 + erf(x / sqrt 2)) / 2 cancels to 0. */
 static inline double cdfnorm(double x) { return 0.5 * erfc(-x / k_sqrt2); }
