@@ -144,7 +144,7 @@ TEST(CodaraXerDecode, OctetAndBitStrings)
 {
     Octets o;
     EXPECT_EQ(Decode(std::string("<Octets>0a 1B</Octets>"), Desc(CODEC_IDX_BER_PEER_OCTETS), &o), 22);
-    EXPECT_EQ(o.len, 2);
+    EXPECT_EQ(+o.len, 2);
     EXPECT_EQ(o.item[0], 0x0A);
     EXPECT_EQ(o.item[1], 0x1B);
     EXPECT_EQ(Decode(std::string("<Octets>0\n A</Octets>"), Desc(CODEC_IDX_BER_PEER_OCTETS), &o), 21);
@@ -152,7 +152,7 @@ TEST(CodaraXerDecode, OctetAndBitStrings)
     EXPECT_EQ(Decode(std::string("<Octets>0A1</Octets>"), Desc(CODEC_IDX_BER_PEER_OCTETS), &o), -2);
     EXPECT_EQ(Decode(std::string("<Octets>0G</Octets>"), Desc(CODEC_IDX_BER_PEER_OCTETS), &o), -2);
     EXPECT_EQ(Decode(std::string("<Octets/>"), Desc(CODEC_IDX_BER_PEER_OCTETS), &o), 9);
-    EXPECT_EQ(o.len, 0);
+    EXPECT_EQ(+o.len, 0);
     Octets4 o4;
     EXPECT_EQ(Decode(std::string("<Octets4>01020304</Octets4>"), Desc(CODEC_IDX_BER_PEER_OCTETS4), &o4), 27);
     EXPECT_EQ(Decode(std::string("<Octets4>010203</Octets4>"), Desc(CODEC_IDX_BER_PEER_OCTETS4), &o4), -2);
@@ -160,7 +160,7 @@ TEST(CodaraXerDecode, OctetAndBitStrings)
 
     Bits b;
     EXPECT_EQ(Decode(std::string("<Bits>1 0 1</Bits>"), Desc(CODEC_IDX_BER_PEER_BITS), &b), 18);
-    EXPECT_EQ(b.bitCnt, 3);
+    EXPECT_EQ(+b.bitCnt, 3);
     EXPECT_EQ(b.item[0], 0xA0);
     EXPECT_EQ(Decode(std::string("<Bits>102</Bits>"), Desc(CODEC_IDX_BER_PEER_BITS), &b), -2);
     EXPECT_EQ(Decode("<Bits>" + std::string(65, '1') + "</Bits>", Desc(CODEC_IDX_BER_PEER_BITS), &b), -2);
@@ -257,7 +257,7 @@ TEST(CodaraXerDecode, ObjectIdentifierNumbersAndNames)
     }
     Oid oid;
     EXPECT_GT(Decode(many + "</Oid>", Desc(CODEC_IDX_BER_PEER_OID), &oid), 0);
-    EXPECT_EQ(oid.cnt, 64);
+    EXPECT_EQ(+oid.cnt, 64);
     EXPECT_EQ(Decode(many + ".7</Oid>", Desc(CODEC_IDX_BER_PEER_OID), &oid), -2);  // a 65th arc
 }
 
@@ -267,15 +267,15 @@ TEST(CodaraXerDecode, SequenceMembersOptionalAndDefault)
     std::memset(&r, 0x5A, sizeof r);
     const std::string text = "<Record>\n  <id>7</id>\n  <name>bob</name>\n</Record>";
     ASSERT_EQ(Decode(text, Desc(CODEC_IDX_BER_PEER_RECORD), &r), static_cast<int64_t>(text.size()));
-    EXPECT_EQ(r.id, 7);
-    EXPECT_EQ(r.bitFlagPresent, 1);  // DEFAULT filled in
-    EXPECT_EQ(r.flag, 1);
-    EXPECT_EQ(r.bitNamePresent, 1);
+    EXPECT_EQ(+r.id, 7);
+    EXPECT_EQ(+r.bitFlagPresent, 1);  // DEFAULT filled in
+    EXPECT_EQ(+r.flag, 1);
+    EXPECT_EQ(+r.bitNamePresent, 1);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(r.name.item), r.name.len), "bob");
-    EXPECT_EQ(r.bitDataPresent, 0);  // OPTIONAL left out
-    EXPECT_EQ(r.bitKindPresent, 1);
-    EXPECT_EQ(r.kind, COLOR_GREEN);
-    EXPECT_EQ(r.bitBigPresent, 0);
+    EXPECT_EQ(+r.bitDataPresent, 0);  // OPTIONAL left out
+    EXPECT_EQ(+r.bitKindPresent, 1);
+    EXPECT_EQ(+r.kind, COLOR_GREEN);
+    EXPECT_EQ(+r.bitBigPresent, 0);
 
     EXPECT_EQ(Decode(std::string("<Record><name>bob</name></Record>"), Desc(CODEC_IDX_BER_PEER_RECORD), &r), -2);
     EXPECT_EQ(Decode(std::string("<Record><id>7</id><extra/></Record>"), Desc(CODEC_IDX_BER_PEER_RECORD), &r), -2);
@@ -289,11 +289,11 @@ TEST(CodaraXerDecode, ChoiceAlternatives)
 {
     Shape s = {};
     EXPECT_EQ(Decode(std::string("<Shape> <label>x y</label> </Shape>"), Desc(CODEC_IDX_BER_PEER_SHAPE), &s), 35);
-    EXPECT_EQ(s.choice, SHAPE_LABEL);
+    EXPECT_EQ(+s.choice, SHAPE_LABEL);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(s.u.label.item), s.u.label.len), "x y");
     EXPECT_EQ(Decode(std::string("<Shape><circle>7</circle></Shape>"), Desc(CODEC_IDX_BER_PEER_SHAPE), &s), 33);
-    EXPECT_EQ(s.choice, SHAPE_CIRCLE);
-    EXPECT_EQ(s.u.circle, 7);
+    EXPECT_EQ(+s.choice, SHAPE_CIRCLE);
+    EXPECT_EQ(+s.u.circle, 7);
     EXPECT_EQ(Decode(std::string("<Shape><z/></Shape>"), Desc(CODEC_IDX_BER_PEER_SHAPE), &s), -2);
     EXPECT_EQ(Decode(std::string("<Shape><circlet>7</circlet></Shape>"), Desc(CODEC_IDX_BER_PEER_SHAPE), &s), -2);
 }
@@ -303,11 +303,11 @@ TEST(CodaraXerDecode, ListsTheirRoomAndEmptyForms)
     Flags f;
     const std::string two = "<Flags>\n  <BOOLEAN><true/></BOOLEAN>\n  <BOOLEAN> <false/> </BOOLEAN>\n</Flags>";
     ASSERT_EQ(Decode(two, Desc(CODEC_IDX_BER_PEER_FLAGS), &f), static_cast<int64_t>(two.size()));
-    EXPECT_EQ(f.cnt, 2);
+    EXPECT_EQ(+f.cnt, 2);
     EXPECT_EQ(f.item[0], 1);
     EXPECT_EQ(f.item[1], 0);
     EXPECT_EQ(Decode(std::string("<Flags/>"), Desc(CODEC_IDX_BER_PEER_FLAGS), &f), 8);
-    EXPECT_EQ(f.cnt, 0);
+    EXPECT_EQ(+f.cnt, 0);
     std::string nine = "<Flags>";
     for (int i = 0; i < 9; i++) {
         nine += "<BOOLEAN><true/></BOOLEAN>";

@@ -42,14 +42,14 @@ TEST(CodaraXerPointer, DecodersAllocateFromTheTextAhead)
     XerHarness h(true);
     Bits bits;
     ASSERT_EQ(h.Decode("<Bits>101</Bits>", Desc(CODEC_IDX_BER_PEER_BITS), &bits), 16);
-    EXPECT_EQ(bits.bitCnt, 3);
+    EXPECT_EQ(+bits.bitCnt, 3);
     EXPECT_EQ(bits.item[0], 0xA0);
     Text text;
     ASSERT_EQ(h.Decode("<Text>a&lt;b</Text>", Desc(CODEC_IDX_BER_PEER_TEXT), &text), 19);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(text.item), text.len), "a<b");
     Octets empty;
     ASSERT_EQ(h.Decode("<Octets/>", Desc(CODEC_IDX_BER_PEER_OCTETS), &empty), 9);
-    EXPECT_EQ(empty.len, 0);
+    EXPECT_EQ(+empty.len, 0);
 
     // Items of inner lists and text after the list do not count.
     Nest nest;
@@ -57,10 +57,10 @@ TEST(CodaraXerPointer, DecodersAllocateFromTheTextAhead)
         "<Nest><shapes><Shape><circle>1</circle></Shape>\n<Shape><label>x</label></Shape></shapes>"
         "<oid>iso.2</oid></Nest>";
     ASSERT_EQ(h.Decode(doc, Desc(CODEC_IDX_BER_PEER_NEST), &nest), static_cast<int64_t>(doc.size()));
-    ASSERT_EQ(nest.shapes.cnt, 2);
-    EXPECT_EQ(nest.shapes.item[0].u.circle, 1);
-    EXPECT_EQ(nest.shapes.item[1].choice, SHAPE_LABEL);
-    EXPECT_EQ(nest.oid.cnt, 2);
+    ASSERT_EQ(+nest.shapes.cnt, 2);
+    EXPECT_EQ(+nest.shapes.item[0].u.circle, 1);
+    EXPECT_EQ(+nest.shapes.item[1].choice, SHAPE_LABEL);
+    EXPECT_EQ(+nest.oid.cnt, 2);
     EXPECT_EQ(nest.oid.item[0], 1u);
 }
 
