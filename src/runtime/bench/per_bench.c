@@ -1,14 +1,16 @@
 /*
- * Encode and decode speed of libcodara's PER on a measurement report
- * (per_bench.asn), in messages per second.
+ * Encode and decode speed of libcodara's PER, in messages per second, on a
+ * measurement report (per_bench.asn, pointer form), an RRC connection
+ * request and an S1 Setup Request (the real modules, static-array form).
  *
- *   codara_per_bench [uper|aper] [iterations]
+ *   codara_per_bench <report|rrc|s1ap> <uper|aper> [iterations]
  */
 #include <stdlib.h>
 #include <string.h>
 
 #include "asn_per_dec.h"
 #include "asn_per_enc.h"
+#include "per_bench_messages.h"
 #include "per_bench_types.h"
 #include "per_bench_value.h"
 
@@ -59,25 +61,19 @@ static void FillReport(BenchUeReport *r)
     r->state.u.connected = BENCH_CONNECTED;
 }
 
-int main(int argc, char **argv)
+/* Runs the encode loop, then the decode loop of the result; prints the
+ * encoding and both rates. */
+static int Measure(const AsnDesc *desc, AsnCtx *ctx, int rule, void *value, void *scratch, long iterations)
 {
-    int rule = (argc > 1 && strcmp(argv[1], "aper") == 0) ? ASN_APER : ASN_UPER;
-    long iterations = argc > 2 ? atol(argv[2]) : 200000;
-    const AsnDesc *desc = &g_perBenchDescs[BENCH_IDX_UE_REPORT];
-    AsnCtx *ctx = &g_perBenchCtx;
-    BenchUeReport report;
-    FillReport(&report);
-
     uint8_t out[2048];
     AsnBuf buf = { out, sizeof out, 0 };
     int64_t bits = 0;
-    double t0 = BenchNow();
-    for (long i = 0; i < iterations; i++) {
+    double encodeSecs;
+    BENCH_TIME(encodeSecs, iterations, {
         AsnInit(ctx, &buf);
         ctx->rule = (uint8_t)rule;
-        bits = AsnEncode(desc, &report, ctx);
-    }
-    double encodeSecs = BenchNow() - t0;
+        bits = AsnEncode(desc, value, ctx);
+    });
     if (bits <= 0) {
         fprintf(stderr, "encode failed: %lld\n", (long long)bits);
         return 1;
@@ -85,16 +81,14 @@ int main(int argc, char **argv)
     uint32_t octets = (uint32_t)(bits + 7) / 8;
 
     AsnBuf in = { out, octets, 0 };
-    BenchUeReport back;
     int64_t used = 0;
-    t0 = BenchNow();
-    for (long i = 0; i < iterations; i++) {
+    double decodeSecs;
+    BENCH_TIME(decodeSecs, iterations, {
         AsnInit(ctx, &in);
         ctx->rule = (uint8_t)rule;
-        used = AsnDecode(desc, &back, ctx);
+        used = AsnDecode(desc, scratch, ctx);
         AsnFree(ctx);
-    }
-    double decodeSecs = BenchNow() - t0;
+    });
     if (used <= 0) {
         fprintf(stderr, "decode failed: %lld\n", (long long)used);
         return 1;
@@ -103,4 +97,28 @@ int main(int argc, char **argv)
     printf("encode %.0f\n", iterations / encodeSecs);
     printf("decode %.0f\n", iterations / decodeSecs);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    const char *message = argc > 1 ? argv[1] : "report";
+    int rule = (argc > 2 && strcmp(argv[2], "aper") == 0) ? ASN_APER : ASN_UPER;
+    long iterations = argc > 3 ? atol(argv[3]) : 200000;
+    /* The static-array tables of the real modules have no context of
+     * their own here: a plain one in static mode serves them. */
+    AsnCtx plain = { NULL, ASN1_SUCC, ASN_UPER, 0, 0, 0, NULL, 0, 0, { 0 } };
+
+    if (strcmp(message, "rrc") == 0) {
+        static RrcUlCcchMessage value, back;
+        BenchFillRrc(&value);
+        return Measure(&g_rrcDescs[RRC_IDX_MESSAGE], &plain, rule, &value, &back, iterations);
+    }
+    if (strcmp(message, "s1ap") == 0) {
+        static S1apPdu value, back;
+        BenchFillS1ap(&value);
+        return Measure(&g_s1apDescs[S1AP_IDX_PDU], &plain, rule, &value, &back, iterations);
+    }
+    static BenchUeReport report, back;
+    FillReport(&report);
+    return Measure(&g_perBenchDescs[BENCH_IDX_UE_REPORT], &g_perBenchCtx, rule, &report, &back, iterations);
 }

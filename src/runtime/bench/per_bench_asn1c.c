@@ -60,11 +60,10 @@ int main(int argc, char **argv)
     UeReport_t *report = NewReport();
     uint8_t out[2048];
     asn_enc_rval_t er = { 0 };
-    double t0 = BenchNow();
-    for (long i = 0; i < iterations; i++) {
+    double encodeSecs;
+    BENCH_TIME(encodeSecs, iterations, {
         er = uper_encode_to_buffer(&asn_DEF_UeReport, report, out, sizeof out);
-    }
-    double encodeSecs = BenchNow() - t0;
+    });
     if (er.encoded < 0) {
         fprintf(stderr, "asn1c encode failed\n");
         return 1;
@@ -72,13 +71,12 @@ int main(int argc, char **argv)
     size_t octets = (size_t)(er.encoded + 7) / 8;
 
     asn_dec_rval_t dr = { 0 };
-    t0 = BenchNow();
-    for (long i = 0; i < iterations; i++) {
+    double decodeSecs;
+    BENCH_TIME(decodeSecs, iterations, {
         UeReport_t *back = NULL;
         dr = uper_decode_complete(NULL, &asn_DEF_UeReport, (void **)&back, out, octets);
         ASN_STRUCT_FREE(asn_DEF_UeReport, back);
-    }
-    double decodeSecs = BenchNow() - t0;
+    });
     if (dr.code != RC_OK) {
         fprintf(stderr, "asn1c decode failed\n");
         return 1;

@@ -23,12 +23,32 @@ static inline int BenchHasRsrq(int i) { return i % 2 == 0; }
 static inline int BenchRsrq(int i) { return 10 + i; }
 static inline uint8_t BenchPayload(int i) { return (uint8_t)(i * 3); }
 
+/* Each loop runs this many times and the fastest round counts: other
+ * work on the machine only ever slows a round down. */
+#define BENCH_ROUNDS 3
+
+static inline double BenchMin(double a, double b)
+{
+    return a < b ? a : b;
+}
+
 static inline double BenchNow(void)
 {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (double)ts.tv_sec + (double)ts.tv_nsec * 1e-9;
 }
+
+/* secs = the fastest of BENCH_ROUNDS rounds of iterations runs of body. */
+#define BENCH_TIME(secs, iterations, body)                    \
+    do {                                                      \
+        (secs) = 1e30;                                        \
+        for (int round_ = 0; round_ < BENCH_ROUNDS; round_++) { \
+            double t0_ = BenchNow();                          \
+            for (long i_ = 0; i_ < (iterations); i_++) body   \
+            (secs) = BenchMin((secs), BenchNow() - t0_);      \
+        }                                                     \
+    } while (0)
 
 static inline void BenchPrintHex(const uint8_t *p, size_t n)
 {
