@@ -37,11 +37,28 @@ static bool LoadInt(const AsnDesc *desc, const void *value, AsnCtx *ctx, int64_t
     return true;
 }
 
+/* True when v can be held by a C integer of width bytes, signed or not. */
+static bool FitsWidth(int64_t v, uint8_t width)
+{
+    if (width >= 8) {
+        return true;
+    }
+    int64_t min = -(INT64_C(1) << (8 * width - 1));
+    int64_t max = (INT64_C(1) << (8 * width)) - 1;
+    return v >= min && v <= max;
+}
+
 /* Stores a decoded INTEGER and, for the key field of a table constraint,
- * remembers it as the key that selects a later open type's alternative. */
+ * remembers it as the key that selects a later open type's alternative.
+ * A value (from an extension or an open range) that the C type cannot hold
+ * is refused rather than cut to its low bytes. */
 static void StoreInt(const AsnDesc *desc, void *value, AsnCtx *ctx, int64_t v)
 {
     if (PerFailed(ctx)) {
+        return;
+    }
+    if (!FitsWidth(v, desc->params.vint.width)) {
+        AsnSetError(ctx, ASN_ERR_CONSTRAINT);
         return;
     }
     PerStoreUint(value, desc->params.vint.width, (uint64_t)v);
@@ -238,9 +255,15 @@ void AsnPerEncodeEnumExt(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 static void StoreEnum(const AsnDesc *desc, void *value, AsnCtx *ctx, uint64_t index)
 {
-    if (!PerFailed(ctx)) {
-        PerStoreUint(value, desc->params.venum.width, index);
+    uint8_t width = desc->params.venum.width;
+    if (PerFailed(ctx)) {
+        return;
     }
+    if (width < 8 && (index >> (8 * width)) != 0) {
+        AsnSetError(ctx, ASN_ERR_CONSTRAINT);
+        return;
+    }
+    PerStoreUint(value, width, index);
 }
 
 void AsnPerDecodeEnum(const AsnDesc *desc, void *value, AsnCtx *ctx)

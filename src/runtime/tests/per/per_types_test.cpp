@@ -173,6 +173,18 @@ TEST(PerConstraints, DecodedValuesAboveTheirBoundAreRefused)
     AsnFree(&gCtxS);
 }
 
+TEST(PerConstraints, ValuesTheCTypeCannotHoldAreRefused)
+{
+    /* IntExt narrowed to a one-octet C type: 1000 arrives in the extension. */
+    AsnDesc narrow = *S(IDX_INTEXT);
+    narrow.params.vint.width = 1;
+    narrow.size = 1;
+    uint8_t v = 0;
+    EXPECT_EQ(Decode(&narrow, &gCtxS, ASN_APER, { 0x80, 0x02, 0x03, 0xE8 }, &v), -10);
+    EXPECT_EQ(Decode(&narrow, &gCtxS, ASN_APER, { 0x80, 0x01, 0xFF }, &v), 8 * 3);
+    EXPECT_EQ(v, 0xFF);
+}
+
 TEST(PerConstraints, EncoderRefusals)
 {
     Bytes out(64);
