@@ -67,6 +67,7 @@ if [ "$(cat "$ARM64_STAMP" 2>/dev/null)" != "${ARM64_PACKAGES[*]}" ]; then
     # that the test never sees a half-made sysroot.
     debs="$ARM64_SYSROOT.debs"
     new="$ARM64_SYSROOT.new"
+    trap '$SUDO rm -rf "$debs" "$new"' EXIT
     $SUDO rm -rf "$debs" "$new"
     $SUDO mkdir -p "$debs" "$new"
     download() {
@@ -74,7 +75,10 @@ if [ "$(cat "$ARM64_STAMP" 2>/dev/null)" != "${ARM64_PACKAGES[*]}" ]; then
         "${ARM64_PACKAGES[@]/%/:arm64}")
     }
     # Stale lists name versions the mirror no longer has: refresh once.
-    download || { $SUDO apt-get update -qq && download; }
+    if ! download; then
+      $SUDO apt-get update -qq || exit 1
+      download || exit 1
+    fi
     for deb in "$debs"/*.deb; do
       dpkg-deb --fsys-tarfile "$deb" | $SUDO tar -x -C "$new" \
         --exclude=./usr/share/doc --exclude=./usr/share/man --exclude=./usr/share/locale
@@ -92,7 +96,7 @@ if [ "$(cat "$ARM64_STAMP" 2>/dev/null)" != "${ARM64_PACKAGES[*]}" ]; then
       [ -e "$new/lib/${lib##*/}" ] || $SUDO ln -s "$lib" "$new/lib/${lib##*/}"
     done
     echo "${ARM64_PACKAGES[*]}" | $SUDO tee "$new/.rhokit-packages" >/dev/null
-    $SUDO rm -rf "$ARM64_SYSROOT" "$debs"
+    $SUDO rm -rf "$ARM64_SYSROOT"
     $SUDO mv "$new" "$ARM64_SYSROOT"
   )
   rc=$?
