@@ -34,4 +34,30 @@ inline std::string TokTextTrimmed(const Token& t)
 // position of the next real byte (end when there is none).
 size_t SkipBlanks(const char* text, size_t pos, size_t end);
 
+// Bounds a recursion that input can make endless, such as values or types
+// that refer to each other in a cycle. Logs 9 once the limit is reached.
+class DepthGuard {
+public:
+    static constexpr unsigned int LIMIT = 256;
+
+    explicit DepthGuard(unsigned int& counter) : counter_(counter) { ++counter_; }
+    ~DepthGuard() { --counter_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+    // True (after logging) when this level is beyond the limit.
+    bool Exceeded() const
+    {
+        if (counter_ <= LIMIT) {
+            return false;
+        }
+        Logger::Log(RET_LIMIT_EXCEEDED, __FILE__, __LINE__, "DepthGuard", "Recursion depth exceeds the limit %u.",
+                    LIMIT);
+        return true;
+    }
+
+private:
+    unsigned int& counter_;
+};
+
 #endif

@@ -12,6 +12,9 @@ namespace {
 // the still empty descriptor, so the cycle is refused instead.
 std::unordered_set<unsigned long> g_aliasesInProgress;
 
+// Type references followed for a value: A ::= B, B ::= A would never end.
+unsigned int g_referenceNesting = 0;
+
 }  // namespace
 
 Ret DefinedType::FromToken(Token& t)
@@ -84,6 +87,10 @@ Ret DefinedType::AliasIntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCt
 
 Ret DefinedType::BuildValue(std::string& text, ModCtx& mctx, long& value)
 {
+    DepthGuard depth(g_referenceNesting);
+    if (depth.Exceeded()) {
+        return RET_LIMIT_EXCEEDED;
+    }
     TypeAssign* target = mctx.GetType(name);
     if (target == nullptr) {
         ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());
@@ -97,6 +104,10 @@ Ret DefinedType::BuildValue(std::string& text, ModCtx& mctx, long& value)
 
 Ret DefinedType::AddValue(std::string& text, ModCtx& mctx, ValueDef& def)
 {
+    DepthGuard depth(g_referenceNesting);
+    if (depth.Exceeded()) {
+        return RET_LIMIT_EXCEEDED;
+    }
     TypeAssign* target = mctx.GetType(name);
     if (target == nullptr) {
         ASN_LOG(RET_NOT_FOUND, "Type %s not found", name.c_str());

@@ -4,6 +4,13 @@
 
 #include "syntax/type_assign.h"
 
+namespace {
+
+// Value references being resolved: a ::= b, b ::= a would never end.
+unsigned int g_valueNesting = 0;
+
+}  // namespace
+
 ValueAssign::ValueAssign(const std::string& text, const Token& type, ModCtx& mctx)
 {
     ValueAssign* named = mctx.GetValue(text);
@@ -40,6 +47,10 @@ void ValueAssign::ReadType(TypeDef& type) const
 
 Ret ValueAssign::GetValue(ModCtx& mctx, long& value)
 {
+    DepthGuard depth(g_valueNesting);
+    if (depth.Exceeded()) {
+        return RET_LIMIT_EXCEEDED;
+    }
     TypeDef type;
     ReadType(type);
     if (!type.builtin) {
@@ -51,6 +62,10 @@ Ret ValueAssign::GetValue(ModCtx& mctx, long& value)
 
 Ret ValueAssign::AddValue(ModCtx& mctx, ValueDef& def)
 {
+    DepthGuard depth(g_valueNesting);
+    if (depth.Exceeded()) {
+        return RET_LIMIT_EXCEEDED;
+    }
     TypeDef type;
     ReadType(type);
     if (!type.builtin) {

@@ -24,7 +24,8 @@ TEST(SyntaxReference, AliasChainsCopyTheirTarget)
     EXPECT_TRUE(d->tag.hasNumber);
     EXPECT_EQ(d->tag.number, 2);
     EXPECT_EQ(d->tag.tagClass, kTagClassContext);
-    EXPECT_FALSE(d->tag.hasMode);
+    EXPECT_TRUE(d->tag.hasMode);
+    EXPECT_EQ(d->tag.mode, kTagModeExplicit);
     EXPECT_EQ(c->tabs->types.size(), 4u);
 }
 
@@ -46,6 +47,20 @@ TEST(SyntaxReference, UnresolvableAliasesFail)
         auto c = CompileAsn(InModule(row.body));
         EXPECT_EQ(c->gen, row.ret) << row.body;
         EXPECT_NE(c->log.find(row.message), std::string::npos) << c->log;
+    }
+}
+
+TEST(SyntaxValue, ReferenceCyclesEndWithAnError)
+{
+    const char* bodies[] = {
+        "a INTEGER ::= b\nb INTEGER ::= a\nT ::= INTEGER (0..a)",
+        "T ::= INTEGER (0..v)\nA ::= B\nB ::= A\nv A ::= 1",
+        "a INTEGER ::= b\nb INTEGER ::= a",
+    };
+    for (const char* body : bodies) {
+        auto c = CompileAsn(InModule(body));
+        EXPECT_EQ(c->gen, RET_LIMIT_EXCEEDED) << body << c->log;
+        EXPECT_NE(c->log.find("Recursion depth exceeds the limit 256.\n"), std::string::npos) << c->log;
     }
 }
 
