@@ -66,7 +66,7 @@ public:
 
 class SequenceOf : public Builtin {
 public:
-    Ret FromToken(Token& token);
+    Ret FromToken(Token& token, TagDefault& tagMode);
     std::unique_ptr<TypeDef> Expand(ModCtx& mctx) override;
     void NotifyConstrain(Constrain& constrain) override;
     Ret IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,

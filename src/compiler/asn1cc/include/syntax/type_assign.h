@@ -44,6 +44,7 @@ public:
     Ret IntoTabs(CodecTabs& tabs, const Constrain& outer, TraverseCtx& ctx, ModCtx& mctx,
                  unsigned long& descIndex);
     void UpdateIsOpenTypeKey(CodecTabs& tabs, const Constrain& outer, unsigned long descIndex);
+    void CompleteOwnTagMode(const TagDefault& tagMode);
 
     TypeDef typeDef;
     std::pair<bool, AsnMethod> method{false, ASN_METHOD_BER};

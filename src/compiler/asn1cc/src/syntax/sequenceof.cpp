@@ -2,7 +2,7 @@
 #include "syntax/constructed_types.h"
 #include "syntax/string_types.h"
 
-Ret SequenceOf::FromToken(Token& token)
+Ret SequenceOf::FromToken(Token& token, TagDefault& tagMode)
 {
     if (!IsRule(token, RULE_SequenceOfType)) {
         return RET_UNEXPECTED_ELEMENT;
@@ -14,12 +14,14 @@ Ret SequenceOf::FromToken(Token& token)
         sizeConstrain->FromElemSpecsToken(child);
         child = children.Next();
     }
+    // The element, and the components of an element SEQUENCE or CHOICE,
+    // are tagged under the module's default like any other type.
     auto type = std::make_unique<TypeDef>();
-    TagDefault none{false, TAG_MODE_EXPLICIT};
-    Ret r = type->FromToken(child, none);
+    Ret r = type->FromToken(child, tagMode);
     if (r != RET_OK) {
         return r;
     }
+    TypeDef::UpdateLocalTag(tagMode, {&type->localTag}, true);
     item = std::make_unique<NamedType>();
     item->name = type->builtin->BuiltinTypeName();
     item->typeDef = std::move(type);

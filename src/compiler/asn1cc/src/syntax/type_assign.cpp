@@ -127,7 +127,7 @@ Ret TypeDef::FromBuiltinToken(Token& t, TagDefault& tagMode)
         ReadKind<Choice>(builtin, t, tagMode);
         return RET_OK;
     case RULE_SequenceOfType:
-        ReadKind<SequenceOf>(builtin, t);
+        ReadKind<SequenceOf>(builtin, t, tagMode);
         return RET_OK;
     case RULE_ObjectClassFieldType:
         ReadKind<ClassField>(builtin, t);
@@ -154,10 +154,9 @@ Ret TypeDef::FromReferencedToken(Token& t)
 
 void TypeDef::UpdateLocalTag(const TagDefault& tagMode, std::vector<LTag*> tags, bool hasOwnTag)
 {
-    if (!tagMode.first) {
-        return;
-    }
-    if (tagMode.second == TAG_MODE_AUTOMATIC && !hasOwnTag) {
+    // A module that names no tagging default is an EXPLICIT TAGS module:
+    // peers wrap its tags written without a mode.
+    if (tagMode.first && tagMode.second == TAG_MODE_AUTOMATIC && !hasOwnTag) {
         int64_t i = 0;
         for (LTag* tag : tags) {
             tag->number = {true, i++};
@@ -166,7 +165,7 @@ void TypeDef::UpdateLocalTag(const TagDefault& tagMode, std::vector<LTag*> tags,
         }
         return;
     }
-    TagMode def = tagMode.second == TAG_MODE_EXPLICIT ? TAG_MODE_EXPLICIT : TAG_MODE_IMPLICIT;
+    TagMode def = (!tagMode.first || tagMode.second == TAG_MODE_EXPLICIT) ? TAG_MODE_EXPLICIT : TAG_MODE_IMPLICIT;
     for (LTag* tag : tags) {
         if (!tag->number.first) {
             continue;
@@ -249,8 +248,28 @@ Ret TypeAssign::FromToken(Token& assignment, unsigned long id, TagDefault& tagMo
     Ret r = typeDef.FromToken(type, tagMode);
     if (r != RET_OK) {
         ASN_LOG(r, "Failed to parse type define");
+        return r;
     }
-    return r;
+    CompleteOwnTagMode(tagMode);
+    return RET_OK;
+}
+
+// The tag of the assignment itself (T ::= [6] INTEGER) takes the module's
+// default mode like any other tag, so peers and the tables agree on whether
+// T's encoding is wrapped. A tag on a CHOICE or an open type cannot replace
+// an outer tag, so it is always explicit.
+void TypeAssign::CompleteOwnTagMode(const TagDefault& tagMode)
+{
+    LTag& tag = typeDef.localTag;
+    if (!tag.number.first || tag.mode.first) {
+        return;
+    }
+    const Builtin* b = typeDef.builtin.get();
+    if (dynamic_cast<const Choice*>(b) != nullptr || dynamic_cast<const OpenType*>(b) != nullptr) {
+        tag.mode = {true, TAG_MODE_EXPLICIT};
+        return;
+    }
+    TypeDef::UpdateLocalTag(tagMode, {&tag}, true);
 }
 
 Ret TypeAssign::Expand(ModCtx& mctx)

@@ -70,7 +70,7 @@ TEST(SyntaxSequence, TaggingDefaults)
         {"AUTOMATIC TAGS", "{ a [5] INTEGER, b INTEGER }", {"5 2 2", "- - -"}},
         {"EXPLICIT TAGS", "{ a [5] INTEGER, b [APPLICATION 1] IMPLICIT BOOLEAN }", {"5 2 1", "1 1 2"}},
         {"IMPLICIT TAGS", "{ a [5] INTEGER }", {"5 2 2"}},
-        {"", "{ a [5] INTEGER }", {"5 2 -"}},
+        {"", "{ a [5] INTEGER }", {"5 2 1"}},
     };
     for (const auto& row : rows) {
         auto c = CompileAsn(InModule(std::string("T ::= SEQUENCE ") + row.body, row.header));
@@ -84,6 +84,12 @@ TEST(SyntaxSequence, TaggingDefaults)
     auto group = CompileAsn(InModule("T ::= SEQUENCE { a INTEGER, ..., [[ b INTEGER ]] }", "AUTOMATIC TAGS"));
     const AsnTypeInfo* g = group->Desc("T::groupExtension1");
     EXPECT_EQ(TagOf(group->tabs->cmMembers[g->memberStart].tag), "- - -");
+    // Components of an element SEQUENCE are tagged like any others.
+    auto element = CompileAsn(InModule("T ::= SEQUENCE OF SEQUENCE { a INTEGER, b BOOLEAN }", "AUTOMATIC TAGS"));
+    ASSERT_EQ(element->gen, RET_OK) << element->log;
+    const AsnTypeInfo* e = element->Desc("T::SEQUENCE");
+    ASSERT_NE(e, nullptr) << element->log;
+    EXPECT_EQ(TagOf(element->tabs->cmMembers[e->memberStart + 1].tag), "1 2 2");
 }
 
 TEST(SyntaxSequence, NamesReferencesAndRecursion)

@@ -48,10 +48,10 @@ struct TagCase {
 TEST(SyntaxTag, TagPartsReachTheDescriptor)
 {
     const TagCase cases[] = {
-        {"[5]", RET_OK, {5, 2, 0, true, true, false}},
+        {"[5]", RET_OK, {5, 2, 1, true, true, true}},
         {"[APPLICATION 3] IMPLICIT", RET_OK, {3, 1, 2, true, true, true}},
         {"[UNIVERSAL 16] EXPLICIT", RET_OK, {16, 0, 1, true, true, true}},
-        {"[PRIVATE 0x1F]", RET_OK, {31, 3, 0, true, true, false}},
+        {"[PRIVATE 0x1F]", RET_OK, {31, 3, 1, true, true, true}},
         {"", RET_OK, {0, 0, 0, false, false, false}},
     };
     for (const auto& c : cases) {
@@ -69,6 +69,49 @@ TEST(SyntaxTag, TagPartsReachTheDescriptor)
         if (c.expect.hasMode) {
             EXPECT_EQ(t.mode, c.expect.mode) << c.tag;
         }
+    }
+}
+
+// A tag written without a mode takes the module's default (none written is
+// EXPLICIT TAGS), on the assignment itself and on SEQUENCE OF elements; a
+// tag on a CHOICE is explicit whatever the default.
+TEST(SyntaxTag, ModeLeftOutTakesTheModuleDefault)
+{
+    const struct {
+        const char* header;
+        const char* type;
+        uint32_t mode;
+    } rows[] = {
+        {"", "[6] INTEGER", kTagModeExplicit},
+        {"EXPLICIT TAGS", "[6] INTEGER", kTagModeExplicit},
+        {"IMPLICIT TAGS", "[6] INTEGER", kTagModeImplicit},
+        {"AUTOMATIC TAGS", "[6] INTEGER", kTagModeImplicit},
+        {"AUTOMATIC TAGS", "[6] EXPLICIT INTEGER", kTagModeExplicit},
+        {"EXPLICIT TAGS", "[6] IMPLICIT INTEGER", kTagModeImplicit},
+        {"IMPLICIT TAGS", "[6] CHOICE { a INTEGER }", kTagModeExplicit},
+        {"AUTOMATIC TAGS", "[6] CHOICE { a INTEGER }", kTagModeExplicit},
+    };
+    for (const auto& row : rows) {
+        auto m = CompileAsn(InModule(std::string("T ::= ") + row.type, row.header));
+        ASSERT_EQ(m->gen, RET_OK) << row.header << " " << row.type << m->log;
+        const LocalTag& t = m->Desc("T")->tag;
+        EXPECT_TRUE(t.hasMode) << row.header << " " << row.type;
+        EXPECT_EQ(t.mode, row.mode) << row.header << " " << row.type;
+    }
+    const struct {
+        const char* header;
+        uint32_t mode;
+    } elements[] = {
+        {"", kTagModeExplicit},
+        {"IMPLICIT TAGS", kTagModeImplicit},
+        {"AUTOMATIC TAGS", kTagModeImplicit},
+    };
+    for (const auto& row : elements) {
+        auto m = CompileAsn(InModule("T ::= SEQUENCE OF [3] INTEGER", row.header));
+        ASSERT_EQ(m->gen, RET_OK) << row.header << m->log;
+        const LocalTag& t = m->tabs->cmMembers[m->Desc("T")->memberStart].tag;
+        EXPECT_TRUE(t.hasMode) << row.header;
+        EXPECT_EQ(t.mode, row.mode) << row.header;
     }
 }
 

@@ -14,14 +14,14 @@ AsnDesc g_aliasesDescs[5] = {
     {
         0, 4, 0, 0, { .vint = { 1, 0 } }, 0, 0, sizeof(Base),
         { .noMember = NULL }, { 0LL, 7LL, false, { 0 } },
-        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_EXPLICIT },
         ASN_TYPE_INTEGER, { "Top", 3 }, { NULL, 0 },
         AsnBerEncodeUint32, AsnBerDecodeUint32, { 0 }
     },
     {
         1, 4, 0, 0, { .vint = { 1, 0 } }, 0, 0, sizeof(Base),
         { .noMember = NULL }, { 0LL, 7LL, false, { 0 } },
-        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_EXPLICIT },
         ASN_TYPE_INTEGER, { "Middle", 6 }, { NULL, 0 },
         AsnBerEncodeUint32, AsnBerDecodeUint32, { 0 }
     },
@@ -35,7 +35,7 @@ AsnDesc g_aliasesDescs[5] = {
     {
         3, 4, 0, 0, { .vint = { 1, 0 } }, 0, 0, sizeof(Base),
         { .noMember = NULL }, { 0LL, 7LL, false, { 0 } },
-        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { 2, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_EXPLICIT },
         ASN_TYPE_INTEGER, { "Other", 5 }, { NULL, 0 },
         AsnBerEncodeUint32, AsnBerDecodeUint32, { 0 }
     },

@@ -19,7 +19,7 @@ AsnDesc g_tagsDescs[8] = {
     {
         0, 16, 0, 0, { .vint = { 8, 0 } }, 0, 0, sizeof(E1),
         { .noMember = NULL }, { 0LL, 0LL, false, { 0 } },
-        { 5, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { 5, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_EXPLICIT },
         ASN_TYPE_INTEGER, { "E1", 2 }, { NULL, 0 },
         AsnBerEncodeInt64, AsnBerDecodeInt64, { 0 }
     },
@@ -61,7 +61,7 @@ AsnDesc g_tagsDescs[8] = {
     {
         6, 16, 0, 0, { .vint = { 8, 0 } }, 0, 0, sizeof(E1),
         { .noMember = NULL }, { 0LL, 0LL, false, { 0 } },
-        { 5, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { 5, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_EXPLICIT },
         ASN_TYPE_INTEGER, { "A2", 2 }, { NULL, 0 },
         AsnBerEncodeInt64, AsnBerDecodeInt64, { 0 }
     },
