@@ -8,8 +8,11 @@
 
 namespace {
 
-constexpr unsigned int kMaxInstanceNesting = 256;
 // Instances being read: a body that uses itself would instantiate forever.
+// Real specifications nest instances a few levels deep; every level of a
+// runaway instance becomes a nested type whose failure is logged on the way
+// out, so the bound is kept well below the general recursion limit.
+constexpr unsigned int kMaxInstanceNesting = 32;
 unsigned int g_instanceNesting = 0;
 
 // Bytes that continue an ASN.1 identifier or reference.

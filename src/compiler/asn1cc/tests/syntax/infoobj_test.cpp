@@ -158,7 +158,7 @@ TEST(SyntaxParam, Instances)
         {"U ::= SEQUENCE { a Nowhere{INTEGER} }", "Param type Nowhere not found"},
         {"P{T} ::= SEQUENCE OF T\nU ::= P{{1}}", "ParamTypeSyntaxError: SEQUENCE OF 1"},
         // A body that uses itself would instantiate without end.
-        {"L{E} ::= SEQUENCE { e E, next L{E} OPTIONAL }\nU ::= L{INTEGER}", "Recursion depth exceeds the limit 256."},
+        {"L{E} ::= SEQUENCE { e E, next L{E} OPTIONAL }\nU ::= L{INTEGER}", "Recursion depth exceeds the limit 32."},
     };
     for (const auto& row : rows) {
         auto bad = CompileAsn(InModule(row.body));
