@@ -27,18 +27,19 @@ flags=(-g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefine
 # only this decoder reads, each behind the selector of its root element.
 corpus="$work/seeds"
 rm -rf "$corpus" && mkdir -p "$corpus"
-python3 - "$here/xer_fuzz.c" "$runtime/tests/xer/xer_peer_documents.inc" "$corpus" <<'PY'
+python3 - "$here/xer_fuzz.c" "$corpus" "$runtime"/tests/xer/xer_*_documents.inc <<'PY'
 import ast, re, sys
 order = re.findall(r'CODEC_IDX_BER_PEER_(\w+)', open(sys.argv[1]).read().split("kTypes[] = {")[1].split("};")[0])
 selector = {name.replace("_", "").lower(): i for i, name in enumerate(order)}
-docs = [ast.literal_eval('"' + s + '"') for s in re.findall(r'^\s*"((?:[^"\\]|\\.)*)"', open(sys.argv[2]).read(), re.M)]
+docs = [ast.literal_eval('"' + s + '"') for f in sys.argv[3:]
+        for s in re.findall(r'^\s*"((?:[^"\\]|\\.)*)"', open(f).read(), re.M)]
 docs += ['<?xml version="1.0" encoding="UTF-8"?>\n<Nest><shapes/><oid>iso.member-body(2).840</oid></Nest>',
          '<Utf>a&amp;b&#x263A;&#65;&lt;</Utf>', '<Real> -1.5E-3 </Real>', '<Time>20240229120000.500Z</Time>',
          '<Octets>0a 1B</Octets>', '<Bits>1 0 1</Bits>', '<Record><id>1</id><name/><kind><red/></kind></Record>']
 for i, doc in enumerate(docs):
     root = re.match(r'(?:<\?.*?\?>\s*)?<(\w+)', doc, re.S).group(1).lower()
     if root in selector:
-        open("%s/seed_%03d" % (sys.argv[3], i), "wb").write(bytes([selector[root]]) + doc.encode("latin-1"))
+        open("%s/seed_%03d" % (sys.argv[2], i), "wb").write(bytes([selector[root]]) + doc.encode("latin-1"))
 PY
 
 status=0
