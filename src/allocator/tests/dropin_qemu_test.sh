@@ -89,7 +89,9 @@ coreutils)
 
 python3)
   need /usr/bin/python3.11
-  export PYTHONDONTWRITEBYTECODE=1 PYTHONHASHSEED=0  # leave the sysroot untouched
+  # Every object through malloc, not Python's own small-object pools; and
+  # no bytecode caches written into the sysroot.
+  export PYTHONMALLOC=malloc PYTHONDONTWRITEBYTECODE=1 PYTHONHASHSEED=0
   cat > "$work/workload.py" <<'EOF'
 import collections, hashlib, json, re, threading
 
