@@ -9,11 +9,11 @@ bash scripts/install-deps.sh || exit 1
 jobs=${KIT_JOBS:-$(nproc)}
 passed=0; failed=0; status=0
 for config in ${KIT_CONFIGS:-native asan aarch64}; do
-  echo "=== $config: build"
+  echo "=== $config: build ($(date +%T))"
   if ! bash scripts/build.sh "$config"; then
     echo "=== $config: build FAILED"; status=1; failed=$((failed + 1)); continue
   fi
-  echo "=== $config: test"
+  echo "=== $config: test ($(date +%T))"
   log="build/$config/ctest.log"
   (cd "build/$config" && ctest --output-on-failure -j "$jobs" --timeout 1500) 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
@@ -24,5 +24,6 @@ for config in ${KIT_CONFIGS:-native asan aarch64}; do
     passed=$((passed + t - f)); failed=$((failed + f))
   fi
 done
+echo "=== done ($(date +%T))"
 echo "all configurations: $passed passed, $failed failed"
 exit $status
