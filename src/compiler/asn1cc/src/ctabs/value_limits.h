@@ -13,6 +13,9 @@ struct ValueFailure {
 };
 ValueFailure TakeValueFailure();
 
+// Arcs an OBJECT IDENTIFIER value holds inline in the static-array form.
+constexpr unsigned kOidInlineArcs = 64;
+
 // Starts the run-wide array naming afresh (for tests that need stable names).
 void ResetValueArrayNames();
 

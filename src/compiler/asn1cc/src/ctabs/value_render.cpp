@@ -71,6 +71,18 @@ std::string PresenceField(const std::string& identifier)
     return "bit" + pascal + "Present";
 }
 
+// The static-array form holds at most `capacity` elements inline; a longer
+// value would leave C to truncate the initialiser below a count that says more.
+bool FitsInline(const ValueDef& node, uint64_t count, uint64_t capacity)
+{
+    if (!ConfigInfo::GetInstance()->staticArray || count <= capacity) {
+        return true;
+    }
+    VALUE_FAIL(RET_LIMIT_EXCEEDED, "GetCValue", false, "Value %s holds %llu elements, over its type's capacity %llu",
+               node.valueName.c_str(), static_cast<unsigned long long>(count), static_cast<unsigned long long>(capacity));
+    return false;
+}
+
 void AppendArrays(ValueDef& to, const ValueDef& from)
 {
     to.arrayDefs.insert(to.arrayDefs.end(), from.arrayDefs.begin(), from.arrayDefs.end());
@@ -119,7 +131,7 @@ private:
                 out += "0";
                 return true;
             case kValueString:
-                return TypeOf(node) != nullptr ? (String(node, out, indent), true) : Unbound(node);
+                return TypeOf(node) != nullptr ? String(node, out, indent) : Unbound(node);
             case kValueInteger:
                 return TypeOf(node) != nullptr ? (Integer(node, out), true) : Unbound(node);
             case kValueReal:
@@ -131,8 +143,7 @@ private:
             case kValueReference:
                 return Reference(node, out, indent);
             case kValueOid:
-                Oid(node, out, indent);
-                return true;
+                return Oid(node, out, indent);
             default:
                 VALUE_FAIL(RET_VALUE_PARSE_FAILED, "GetCValue", false, "Failed to parse %s", node.valueName.c_str());
                 return false;
@@ -170,9 +181,12 @@ private:
         return true;
     }
 
-    void String(ValueDef& node, std::string& out, const std::string& indent) const
+    bool String(ValueDef& node, std::string& out, const std::string& indent) const
     {
         const AsnTypeInfo& type = *TypeOf(node);
+        if (!FitsInline(node, node.text.size(), type.capacity)) {
+            return false;
+        }
         out += "{\n" + indent;
         if (type.asnType == kAsnCString) {
             out += node.indent + ".len = " + std::to_string(node.text.size()) + ",\n" + indent;
@@ -187,6 +201,7 @@ private:
         out += "\"";
         AddHexEscapes(reinterpret_cast<const uint8_t*>(node.text.data()), node.text.size(), out);
         out += "\",\n" + indent + "}";
+        return true;
     }
 
     void Integer(ValueDef& node, std::string& out) const
@@ -317,6 +332,9 @@ private:
     bool SequenceOf(ValueDef& node, std::string& out, const std::string& indent)
     {
         const size_t count = node.children.size();
+        if (!FitsInline(node, count, TypeOf(node)->capacity)) {
+            return false;
+        }
         out += indent + ".cnt = " + std::to_string(count) + ",\n" + indent + ".item = ";
         if (count == 0) {
             out += config_.staticArray ? "{}\n" : "NULL,\n";
@@ -357,16 +375,19 @@ private:
         return true;
     }
 
-    void Oid(ValueDef& node, std::string& out, const std::string& indent)
+    bool Oid(ValueDef& node, std::string& out, const std::string& indent)
     {
         const std::string count = std::to_string(node.children.size());
+        if (!FitsInline(node, node.children.size(), kOidInlineArcs)) {
+            return false;
+        }
         if (config_.staticArray) {
             out += "{ \n" + indent + node.indent + ".cnt = " + count + ",\n" + indent + node.indent + ".item = {\n";
             for (const ValueDef& arc : node.children) {
                 out += indent + node.indent + node.indent + std::to_string(arc.number) + ",\n";
             }
             out += indent + node.indent + "}\n" + indent + "}";
-            return;
+            return true;
         }
         std::string name = "g_" + StrToCamelCase(node.typeName) + StrToPascalCase(node.valueName);
         if (g_seqOfValIdx != -1) {
@@ -381,6 +402,7 @@ private:
             array += node.indent + std::to_string(arc.number) + ",\n";
         }
         node.arrayDefs.push_back(array + "};");
+        return true;
     }
 
     const std::string& stem_;
