@@ -3,6 +3,7 @@
 #include "syntax/constructed_types.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "syntax/string_types.h"
 
@@ -288,6 +289,7 @@ Ret Sequence::AddValue(std::string& text, ModCtx& mctx, ValueDef& def)
             }
         }
     }
+    std::unordered_set<std::string> given;
     Tokens children(*value);
     const size_t count = children.children.size();
     while (children.index < count) {
@@ -298,6 +300,11 @@ Ret Sequence::AddValue(std::string& text, ModCtx& mctx, ValueDef& def)
         auto it = byName.find(child.valueName);
         if (it == byName.end()) {
             ASN_LOG(RET_GRAMMAR_ERROR, "Undefine member name: %s", child.valueName.c_str());
+            return RET_GRAMMAR_ERROR;
+        }
+        // A component given twice would be written twice into one initialiser.
+        if (!given.insert(child.valueName).second) {
+            ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate member name: %s", child.valueName.c_str());
             return RET_GRAMMAR_ERROR;
         }
         TypeDef* type = it->second->member.typeDef.get();
