@@ -55,15 +55,16 @@ void AsnXerDecodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
     }
 }
 
+/* Hex digit values plus one; 0 for every other byte. */
+static const uint8_t g_asnXerHexPlusOne[256] = {
+    ['0'] = 1, ['1'] = 2, ['2'] = 3, ['3'] = 4, ['4'] = 5, ['5'] = 6, ['6'] = 7, ['7'] = 8, ['8'] = 9, ['9'] = 10,
+    ['a'] = 11, ['b'] = 12, ['c'] = 13, ['d'] = 14, ['e'] = 15, ['f'] = 16,
+    ['A'] = 11, ['B'] = 12, ['C'] = 13, ['D'] = 14, ['E'] = 15, ['F'] = 16,
+};
+
 static int AsnXerHexDigit(uint8_t c)
 {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
-        return (c | 0x20) - 'a' + 10;
-    }
-    return -1;
+    return (int)g_asnXerHexPlusOne[c] - 1;
 }
 
 void AsnXerDecodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
@@ -82,6 +83,11 @@ void AsnXerDecodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
             return;
         }
         for (;;) {
+            /* Pairs of digits without white space take the short way. */
+            while (count < room && end - p >= 2 && g_asnXerHexPlusOne[p[0]] != 0 && g_asnXerHexPlusOne[p[1]] != 0) {
+                out[count++] = (uint8_t)((g_asnXerHexPlusOne[p[0]] - 1) << 4 | (g_asnXerHexPlusOne[p[1]] - 1));
+                p += 2;
+            }
             p = AsnXerSkipSpace(p, end);
             if (p == end || *p == '<' || count >= room) {
                 break; /* bytes beyond the room stay unread */

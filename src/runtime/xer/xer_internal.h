@@ -22,7 +22,10 @@ bool AsnXerPut(AsnCtx *ctx, const void *text, uint64_t n);
 
 /* Appends lead, name and tail as one piece ("<" name ">", "</" name ">",
  * "<" name "/>"); error 5 when the whole piece does not fit. */
-bool AsnXerPutTag(AsnCtx *ctx, const char *lead, const AsnText *name, const char *tail);
+bool AsnXerPutTagParts(AsnCtx *ctx, const char *lead, size_t leadLen, const AsnText *name, const char *tail,
+                       size_t tailLen);
+/* lead and tail are literals, so their lengths are known where they are written. */
+#define AsnXerPutTag(ctx, lead, name, tail) AsnXerPutTagParts(ctx, lead, sizeof(lead) - 1, name, tail, sizeof(tail) - 1)
 
 /* Decimal digits of v written backwards from end; returns the first digit. */
 char *AsnXerPutDecimal(uint64_t v, char *end);

@@ -26,14 +26,21 @@ bool AsnXerPut(AsnCtx *ctx, const void *text, uint64_t n)
     return true;
 }
 
-bool AsnXerPutTag(AsnCtx *ctx, const char *lead, const AsnText *name, const char *tail)
+bool AsnXerPutTagParts(AsnCtx *ctx, const char *lead, size_t leadLen, const AsnText *name, const char *tail,
+                       size_t tailLen)
 {
-    uint64_t leadLen = strlen(lead), tailLen = strlen(tail);
-    if (leadLen + name->len + tailLen > AsnXerRoom(ctx->buf)) {
+    AsnBuf *buf = ctx->buf;
+    if (leadLen + name->len + tailLen > AsnXerRoom(buf)) {
         AsnSetError(ctx, ASN_ERR_OUTPUT_FULL);
         return false;
     }
-    return AsnXerPut(ctx, lead, leadLen) && AsnXerPut(ctx, name->str, name->len) && AsnXerPut(ctx, tail, tailLen);
+    /* Every element has two tags: written directly once the room is known. */
+    uint8_t *out = buf->data + buf->position;
+    memcpy(out, lead, leadLen);
+    memcpy(out + leadLen, name->str, (size_t)name->len);
+    memcpy(out + leadLen + name->len, tail, tailLen);
+    buf->position += (uint32_t)(leadLen + name->len + tailLen);
+    return true;
 }
 
 char *AsnXerPutDecimal(uint64_t v, char *end)
