@@ -280,6 +280,11 @@ TEST(CodaraXerDecode, SequenceMembersOptionalAndDefault)
     EXPECT_EQ(Decode(std::string("<Record><name>bob</name></Record>"), Desc(CODEC_IDX_BER_PEER_RECORD), &r), -2);
     EXPECT_EQ(Decode(std::string("<Record><id>7</id><extra/></Record>"), Desc(CODEC_IDX_BER_PEER_RECORD), &r), -2);
     EXPECT_EQ(Decode(std::string("<Record><id>7</id>x</Record>"), Desc(CODEC_IDX_BER_PEER_RECORD), &r), -2);
+    XerHarness h;  // a failure deep inside restores the depth on the way out
+    Nest n;
+    EXPECT_EQ(h.Decode("<Nest><shapes><Shape><square><id>x</id></square></Shape></shapes></Nest>",
+                       Desc(CODEC_IDX_BER_PEER_NEST), &n), -2);
+    EXPECT_EQ(h.ctx()->xerDepth, 0);
     Empty e;
     EXPECT_EQ(Decode(std::string("<Empty/>"), Desc(CODEC_IDX_BER_PEER_EMPTY), &e), 8);
     EXPECT_EQ(Decode(std::string("<Empty><b/></Empty>"), Desc(CODEC_IDX_BER_PEER_EMPTY), &e), -2);

@@ -218,6 +218,13 @@ TEST(CodaraXerEncode, ChoicesAndListsNestTheirElements)
     EXPECT_EQ(Encode(Desc(CODEC_IDX_BER_PEER_SHAPE), &label), "<Shape><label>hi</label></Shape>");
     Shape bad = { 3, {} };
     EXPECT_EQ(Encode(Desc(CODEC_IDX_BER_PEER_SHAPE), &bad), "error 6");
+    Nest badInside = {};
+    badInside.shapes.cnt = 1;
+    badInside.shapes.item[0] = bad;
+    XerHarness h;  // the failure deep inside restores the depth on the way out
+    EXPECT_EQ(h.Encode(Desc(CODEC_IDX_BER_PEER_NEST), &badInside), "error 6");
+    EXPECT_EQ(h.Written(), "<Nest><shapes><Shape>");
+    EXPECT_EQ(h.ctx()->xerDepth, 0);
 
     Flags flags = { 2, { 1, 0 } };
     EXPECT_EQ(Encode(Desc(CODEC_IDX_BER_PEER_FLAGS), &flags),
