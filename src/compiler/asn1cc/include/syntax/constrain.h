@@ -16,6 +16,8 @@
 #include "syntax/tag.h"
 #include "syntax/value.h"
 
+class NamedValueList;
+
 // One end of a range.
 struct ValueEndpoint {
     enum Kind : int32_t { LITERAL = 0, NAMED = 1, UNBOUNDED = 2 };
@@ -25,8 +27,9 @@ struct ValueEndpoint {
     // name. Sets isUnsigned for a literal of 2^63 or more; never clears it.
     ValueEndpoint(const std::string& text, bool& isUnsigned);
 
-    // present is false for MIN/MAX; 14 for a name that names no value.
-    Ret IntoValue(ModCtx& ctx, bool& present, long& value) const;
+    // present is false for MIN/MAX; 14 for a name that names no value. A name
+    // is first looked up among the constrained type's own named numbers.
+    Ret IntoValue(ModCtx& ctx, bool& present, long& value, const NamedValueList* names = nullptr) const;
     Ret IntoValueByName(ModCtx& ctx, long& value) const;
 
     Kind kind = LITERAL;
@@ -52,9 +55,10 @@ public:
     Ret FromElemSpecToken(Token& elementSetSpec, std::vector<EndpointRange>& ranges);
     Ret ParsePermittedAlphabet(Token& permittedAlphabet);
 
-    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx);
-    Ret AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx);
-    Ret AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& ctx);
+    // names: the named numbers of the constrained INTEGER, if any.
+    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names = nullptr);
+    Ret AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names = nullptr);
+    Ret AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names = nullptr);
 
     std::vector<EndpointRange> rootRanges;
     std::vector<EndpointRange> extRanges;
@@ -100,7 +104,7 @@ public:
     Constrain& operator=(Constrain&&) = default;
 
     Ret FromToken(Token& constraint);
-    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx);
+    Ret AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names = nullptr);
 
     // Tag readers (they touch only the token and the tag).
     static Ret ParseTagsToken(Token& tags, LTag& tag);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "syntax/namedvalue.h"
 #include "syntax/simple_types.h"
 #include "syntax/type_assign.h"
 #include "syntax/value.h"
@@ -180,14 +181,14 @@ Ret Constrain::FromToken(Token& constraint)
     return RET_OK;
 }
 
-Ret Constrain::AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx)
+Ret Constrain::AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names)
 {
     if (!subtype) {
         info.hasLb = false;
         info.hasUb = false;
         return RET_OK;
     }
-    return subtype->AnalyzeBoundInfo(info, ctx);
+    return subtype->AnalyzeBoundInfo(info, ctx, names);
 }
 
 // ---- Subtype constraints --------------------------------------------------
@@ -314,13 +315,20 @@ ValueEndpoint::ValueEndpoint(const std::string& text, bool& isUnsignedOut)
     }
 }
 
-Ret ValueEndpoint::IntoValue(ModCtx& ctx, bool& present, long& out) const
+Ret ValueEndpoint::IntoValue(ModCtx& ctx, bool& present, long& out, const NamedValueList* names) const
 {
     present = true;
     out = 0;
     switch (kind) {
-    case NAMED:
+    case NAMED: {
+        // INTEGER { min(-1), max(1) } (min..max): the type's own names win
+        // over value assignments of the same name.
+        std::string key = name;
+        if (names != nullptr && names->GetValue(key, out) == RET_OK) {
+            return RET_OK;
+        }
         return IntoValueByName(ctx, out);
+    }
     case UNBOUNDED:
         present = false;
         return RET_OK;
@@ -345,13 +353,13 @@ Ret ValueEndpoint::IntoValueByName(ModCtx& ctx, long& out) const
 // range is bounded on it: (MIN..10 | 20..30) has no lower bound, since
 // values below 0 are permitted.
 
-Ret SubtypeConstrain::AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx)
+Ret SubtypeConstrain::AnalyzeBoundInfo(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names)
 {
     info.isUnsigned = isUnsigned;
-    return isUnsigned ? AnalyzeBoundInfoUnsigned(info, ctx) : AnalyzeBoundInfoSigned(info, ctx);
+    return isUnsigned ? AnalyzeBoundInfoUnsigned(info, ctx, names) : AnalyzeBoundInfoSigned(info, ctx, names);
 }
 
-Ret SubtypeConstrain::AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx)
+Ret SubtypeConstrain::AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names)
 {
     long lb = std::numeric_limits<long>::max();
     long ub = std::numeric_limits<long>::min();
@@ -361,7 +369,7 @@ Ret SubtypeConstrain::AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx
         bool present = false;
         long lo = 0;
         long hi = 0;
-        Ret r = range.first.IntoValue(ctx, present, lo);
+        Ret r = range.first.IntoValue(ctx, present, lo, names);
         if (r != RET_OK) {
             SYN_LOG(r, "AnalyzeBoundInfoSigned", "Failed to parse lb");
             return r;
@@ -370,7 +378,7 @@ Ret SubtypeConstrain::AnalyzeBoundInfoSigned(SubtypeBoundInfo& info, ModCtx& ctx
         if (present && lo < lb) {
             lb = lo;
         }
-        r = range.second.IntoValue(ctx, present, hi);
+        r = range.second.IntoValue(ctx, present, hi, names);
         if (r != RET_OK) {
             SYN_LOG(r, "AnalyzeBoundInfoSigned", "Failed to parse ub");
             return r;
@@ -396,7 +404,7 @@ namespace {
 
 // Resolves one endpoint for the unsigned reading; present is false for MIN/MAX.
 Ret UnsignedEnd(const ValueEndpoint& end, ModCtx& ctx, bool& present, unsigned long& out,
-                const char* failText)
+                const char* failText, const NamedValueList* names)
 {
     present = true;
     out = 0;
@@ -406,6 +414,12 @@ Ret UnsignedEnd(const ValueEndpoint& end, ModCtx& ctx, bool& present, unsigned l
     }
     if (end.kind == ValueEndpoint::LITERAL) {
         out = static_cast<unsigned long>(end.value);
+        return RET_OK;
+    }
+    long named = 0;
+    std::string key = end.name;
+    if (names != nullptr && names->GetValue(key, named) == RET_OK) {
+        out = static_cast<unsigned long>(named);
         return RET_OK;
     }
     ValueAssign* v = ctx.GetValue(end.name);
@@ -425,7 +439,7 @@ Ret UnsignedEnd(const ValueEndpoint& end, ModCtx& ctx, bool& present, unsigned l
 
 }  // namespace
 
-Ret SubtypeConstrain::AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& ctx)
+Ret SubtypeConstrain::AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& ctx, const NamedValueList* names)
 {
     unsigned long minimum = std::numeric_limits<unsigned long>::max();
     unsigned long maximum = 0;
@@ -435,7 +449,7 @@ Ret SubtypeConstrain::AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& c
         bool present = false;
         unsigned long lo = 0;
         unsigned long hi = 0;
-        Ret r = UnsignedEnd(range.first, ctx, present, lo, "Failed to parse lb");
+        Ret r = UnsignedEnd(range.first, ctx, present, lo, "Failed to parse lb", names);
         if (r != RET_OK) {
             return r;
         }
@@ -444,7 +458,7 @@ Ret SubtypeConstrain::AnalyzeBoundInfoUnsigned(SubtypeBoundInfo& info, ModCtx& c
         if (lo < minimum) {
             minimum = lo;
         }
-        r = UnsignedEnd(range.second, ctx, present, hi, "Failed to parse ub");
+        r = UnsignedEnd(range.second, ctx, present, hi, "Failed to parse ub", names);
         if (r != RET_OK) {
             return r;
         }

@@ -192,7 +192,7 @@ Ret Integer::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, M
 {
     descIndex = static_cast<unsigned long>(-1);
     SubtypeBoundInfo info;
-    Ret r = constrain.AnalyzeBoundInfo(info, mctx);
+    Ret r = constrain.AnalyzeBoundInfo(info, mctx, &namedNumbers);
     if (r != RET_OK) {
         return r;
     }

@@ -102,6 +102,24 @@ TEST(SyntaxInteger, ValueReferencesInBounds)
         << missing->log;
 }
 
+TEST(SyntaxInteger, NamedNumbersBoundConstraints)
+{
+    // The type's own named numbers take precedence over value assignments.
+    auto c = CompileAsn(InModule("Constants ::= INTEGER { min(-1), max(1), unknown(2) } (-1..2)\n"
+                                 "A ::= Constants (min..max)\nB ::= Constants (unknown)\n"
+                                 "C ::= Constants (zero..max)\nzero INTEGER ::= 0\nmin INTEGER ::= 3"));
+    ASSERT_EQ(c->gen, RET_OK) << c->log;
+    const struct {
+        const char* type;
+        long lb;
+        long ub;
+    } rows[] = {{"Constants", -1, 2}, {"A", -1, 1}, {"B", 2, 2}, {"C", 0, 1}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(c->Desc(row.type)->lb, row.lb) << row.type;
+        EXPECT_EQ(c->Desc(row.type)->ub, row.ub) << row.type;
+    }
+}
+
 TEST(SyntaxInteger, NamedNumbersText)
 {
     auto c = CompileAsn(InModule("T ::= INTEGER { low(-1), mid, high(0x10) }\nU ::= INTEGER"));
