@@ -122,33 +122,45 @@ int Lanes(int bits) { return 128 / bits; }
 
 }  // namespace
 
+// Under every rounding direction for the exact and the 8/16-bit forms
+// (a rounded quotient of small operands never crosses an integer); the
+// 32-bit single-precision forms are exact within +-2^24 when rounding to
+// nearest.
 TEST(IntDivTest, NonZeroDivisorsMatchExactArithmetic) {
   std::mt19937_64 rng(0x5EED);
-  const uint64_t fpcr = ReadFpcr();
-  for (const auto &f : kFunctions) {
-    int limit = f.via_float && f.bits == 32 ? 24 : 0;
-    for (int round = 0; round < 400; round++) {
-      __m128i a, b;
-      for (int i = 0; i < Lanes(f.bits); i++) {
-        uint64_t y = RandomLane(rng, f.bits, limit);
-        if ((y & (f.bits == 64 ? ~0ull : (1ull << f.bits) - 1)) == 0) y = 3;
-        // an unsigned lane within 2^24 when the quotient goes through float
-        if (limit && !f.is_signed) y &= (1u << 24) - 1;
-        if (y == 0) y = 7;
-        uint64_t x = RandomLane(rng, f.bits, limit);
-        if (limit && !f.is_signed) x &= (1u << 24) - 1;
-        SetLane(a, f.bits, i, x);
-        SetLane(b, f.bits, i, y);
+  const uint64_t nearest = ReadFpcr() & ~(3ull << 22);
+  for (uint64_t direction = 0; direction < 4; direction++) {
+    for (const auto &f : kFunctions) {
+      int limit = f.via_float && f.bits == 32 ? 24 : 0;
+      if (limit && direction) continue;
+      const uint64_t fpcr = nearest | direction << 22;
+      for (int round = 0; round < 400; round++) {
+        __m128i a, b;
+        for (int i = 0; i < Lanes(f.bits); i++) {
+          uint64_t y = RandomLane(rng, f.bits, limit);
+          if ((y & (f.bits == 64 ? ~0ull : (1ull << f.bits) - 1)) == 0) y = 3;
+          // an unsigned lane within 2^24 when the quotient goes through float
+          if (limit && !f.is_signed) y &= (1u << 24) - 1;
+          if (y == 0) y = 7;
+          uint64_t x = RandomLane(rng, f.bits, limit);
+          if (limit && !f.is_signed) x &= (1u << 24) - 1;
+          SetLane(a, f.bits, i, x);
+          SetLane(b, f.bits, i, y);
+        }
+        WriteFpcr(fpcr);
+        __m128i got = f.fn(a, b);
+        const uint64_t after = ReadFpcr();
+        WriteFpcr(nearest);
+        ASSERT_EQ(after, fpcr) << f.name;
+        for (int i = 0; i < Lanes(f.bits); i++) {
+          int64_t x = GetLane(a, f.bits, f.is_signed, i), y = GetLane(b, f.bits, f.is_signed, i);
+          uint64_t want = Exact(f, x, y);
+          uint64_t have = uint64_t(GetLane(got, f.bits, false, i));
+          uint64_t mask = f.bits == 64 ? ~0ull : (1ull << f.bits) - 1;
+          ASSERT_EQ(have, want & mask) << f.name << " lane " << i << ": " << x << " / " << y
+                                       << " direction " << direction;
+        }
       }
-      __m128i got = f.fn(a, b);
-      for (int i = 0; i < Lanes(f.bits); i++) {
-        int64_t x = GetLane(a, f.bits, f.is_signed, i), y = GetLane(b, f.bits, f.is_signed, i);
-        uint64_t want = Exact(f, x, y);
-        uint64_t have = uint64_t(GetLane(got, f.bits, false, i));
-        uint64_t mask = f.bits == 64 ? ~0ull : (1ull << f.bits) - 1;
-        ASSERT_EQ(have, want & mask) << f.name << " lane " << i << ": " << x << " / " << y;
-      }
-      ASSERT_EQ(ReadFpcr(), fpcr) << f.name;
     }
   }
 }
