@@ -4,6 +4,9 @@
 #include "fp_common.h"
 #include "tv_cmp_neon.h"
 
+/* Bitwise NOT of a mask in any lane view. */
+#define TV_NOT(v) TV_BITCAST(__typeof__(v), vmvnq_u8(TV_BITCAST(uint8x16_t, v)))
+
 /* Each relation as a lane mask over float32x4_t (f32) and float64x2_t
  * (f64); the negated ones are true in unordered lanes. */
 #define TV_FP_RELATIONS(view, vtype, ut, utype)                              \
@@ -13,18 +16,14 @@
   static inline vtype cmple_##view(vtype a, vtype b) { return mask_##view(vcleq_##view(a, b)); } \
   static inline vtype cmpgt_##view(vtype a, vtype b) { return mask_##view(vcgtq_##view(a, b)); } \
   static inline vtype cmpge_##view(vtype a, vtype b) { return mask_##view(vcgeq_##view(a, b)); } \
-  static inline vtype cmpneq_##view(vtype a, vtype b) {                      \
-    return mask_##view(vreinterpretq_##ut##_u8(vmvnq_u8(vreinterpretq_u8_##ut(vceqq_##view(a, b))))); \
-  }                                                                          \
-  static inline vtype cmpnlt_##view(vtype a, vtype b) { return TV_NOT(view, cmplt_##view(a, b)); } \
-  static inline vtype cmpnle_##view(vtype a, vtype b) { return TV_NOT(view, cmple_##view(a, b)); } \
-  static inline vtype cmpngt_##view(vtype a, vtype b) { return TV_NOT(view, cmpgt_##view(a, b)); } \
-  static inline vtype cmpnge_##view(vtype a, vtype b) { return TV_NOT(view, cmpge_##view(a, b)); } \
+  static inline vtype cmpneq_##view(vtype a, vtype b) { return TV_NOT(cmpeq_##view(a, b)); } \
+  static inline vtype cmpnlt_##view(vtype a, vtype b) { return TV_NOT(cmplt_##view(a, b)); } \
+  static inline vtype cmpnle_##view(vtype a, vtype b) { return TV_NOT(cmple_##view(a, b)); } \
+  static inline vtype cmpngt_##view(vtype a, vtype b) { return TV_NOT(cmpgt_##view(a, b)); } \
+  static inline vtype cmpnge_##view(vtype a, vtype b) { return TV_NOT(cmpge_##view(a, b)); } \
   static inline vtype cmpord_##view(vtype a, vtype b) {                      \
     return mask_##view(vandq_##ut(vceqq_##view(a, a), vceqq_##view(b, b)));  \
   }
-#define TV_NOT(view, v) \
-  TV_BITCAST(__typeof__(v), vmvnq_u8(TV_BITCAST(uint8x16_t, v)))
 TV_FP_RELATIONS(f32, float32x4_t, u32, uint32x4_t)
 TV_FP_RELATIONS(f64, float64x2_t, u64, uint64x2_t)
 
