@@ -65,8 +65,8 @@ void AsnPerEncodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnPerEncodeChoiceExt(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnPerEncodeOpenTypeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
 
-/* REAL contents (also used by the BER/DER REAL codecs): length octet and
- * X.690 binary form, base 2. */
+/* REAL as a length octet and X.690 contents (binary form, base 2, or a
+ * special value); outside the aligned variant nothing is aligned. */
 void AsnPerPutRealBase2(AsnCtx *ctx, double x);
 /* OBJECT IDENTIFIER contents octets (no length). */
 void AsnPerPutSubIdentifier(AsnCtx *ctx, uint64_t v);
