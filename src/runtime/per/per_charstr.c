@@ -116,16 +116,20 @@ static bool KnownMultiFragments(const AsnDesc *desc, uint32_t n)
            (desc->flags & ASN_FLAG_LOWER_BOUND_ONLY) && desc->range.lb > 16128 && n >= PER_FRAGMENT_UNITS;
 }
 
-/* Alignment of the characters after the length in the aligned variant. */
+/* Alignment of the characters after the length in the aligned variant:
+ * a fixed size longer than 16 bits; a variable size whose upper bound
+ * reaches 16 bits (X.691 30.5.7), so a NumericString (SIZE (1..3)) is
+ * not aligned while an IA5String (SIZE (1..2)) is. */
 static bool CharsAligned(const AsnDesc *desc, const CharForm *form, uint32_t n, bool general)
 {
     if (general) {
         return true;
     }
+    uint64_t maxBits = (uint64_t)form->bits * (uint64_t)desc->range.ub;
     if (desc->range.lb == desc->range.ub) {
-        return (uint64_t)form->bits * (uint64_t)desc->range.ub > 16;
+        return maxBits > 16;
     }
-    return n != 0 && desc->range.ub >= 2;
+    return n != 0 && maxBits >= 16;
 }
 
 /* True when the length was written in the general form. */

@@ -160,6 +160,8 @@ const std::map<std::string, Builder> &Builders()
         { "ia5var_2", Build<Ia5Var_S>(IDX_IA5VAR, [](Ia5Var_S &v) { Text(v, "xy"); }) },
         { "ia5fix3", Build<Ia5Fix3_S>(IDX_IA5FIX3, [](Ia5Fix3_S &v) { Text(v, "abc"); }) },
         { "num_12_3", Build<Str16_S>(IDX_NUM, [](Str16_S &v) { Text(v, "12 3"); }) },
+        { "num3_12", Build<Str16_S>(IDX_NUM3, [](Str16_S &v) { Text(v, "12"); }) },
+        { "num4_12", Build<Str16_S>(IDX_NUM4, [](Str16_S &v) { Text(v, "12"); }) },
         { "prn_hello", Build<Prn_S>(IDX_PRN, [](Prn_S &v) { Text(v, "Hello, World"); }) },
         { "prn_long", Build<Prn_S>(IDX_PRN, [](Prn_S &v) { Fill(v, 'A', 20); }) },
         { "vis_abc", Build<Str16_S>(IDX_VIS, [](Str16_S &v) { Text(v, "a b~c"); }) },

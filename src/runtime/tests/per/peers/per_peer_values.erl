@@ -63,6 +63,8 @@ rows() ->
    {"ia5var_2", 'Ia5Var', "xy"},
    {"ia5fix3", 'Ia5Fix3', "abc"},
    {"num_12_3", 'Num', "12 3"},
+   {"num3_12", 'Num3', "12"},
+   {"num4_12", 'Num4', "12"},
    {"prn_hello", 'Prn', "Hello, World"},
    {"vis_abc", 'Vis', "a b~c"},
    {"utf_text", 'Utf', <<"caf", 16#C3, 16#A9>>},
