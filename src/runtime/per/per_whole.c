@@ -290,8 +290,8 @@ void AsnPerPutNormalSmallLength(AsnCtx *ctx, uint32_t n)
         PerPutField(ctx, n - 1, 7);
         return;
     }
+    /* The long form stays unaligned in both variants. */
     PerPutField(ctx, 1, 1);
-    PerAlignEnc(ctx);
     AsnPerPutLengthUncstr(ctx, n);
 }
 
@@ -304,7 +304,6 @@ void AsnPerGetNormalSmallLength(AsnCtx *ctx, uint32_t *out)
         }
         return;
     }
-    PerAlignDec(ctx);
     AsnPerGetLengthUncstr(ctx, out);
 }
 
