@@ -3,7 +3,10 @@
 with one test case per value assignment, whose expected bytes come from the
 peers. Run it again when a module's values change; its output is committed.
 
-    make_cases.py <module file> [rule ...]      (rules: ber der uper aper xer)
+    make_cases.py <module file> [--with <module file>]... [rule ...]
+        rules: ber der aper uper xer (default all); --with names a file of
+        modules the test module imports from (../shared/asn1), compiled
+        with it but not written into the cases
 
 Peers: Erlang's asn1 application (erlc -bber [+der], -bper, -buper) encodes
 every value for BER, DER, APER and UPER, and must decode its own bytes to a value
@@ -30,10 +33,36 @@ def run(cmd, cwd):
     return subprocess.run(cmd, cwd=cwd, check=True, capture_output=True).stdout
 
 
-def erlang_encodings(module_file, module, values, rule, work):
+def split_modules(path, out):
+    """One file per module of path in out, as erlc wants a module set."""
+    names, chunk = [], []
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        chunk.append(line)
+        if re.match(r"^END\s*$", line):
+            text = "\n".join(chunk)
+            name = re.search(r"([A-Z][\w-]*)\s*(\{[^}]*\})?\s*DEFINITIONS", re.sub(r"--.*", "", text), re.S).group(1)
+            with open(os.path.join(out, name + ".asn"), "w", encoding="utf-8") as f:
+                f.write(text + "\n")
+            names.append(name + ".asn")
+            chunk = []
+    return names
+
+
+def erlang_encodings(module_file, module, values, rule, work, imported):
     out = os.path.join(work, "erl_" + rule)
     os.makedirs(out)
-    run(["erlc"] + ERLC_FLAGS[rule] + [module_file], out)
+    if imported:
+        files = [os.path.basename(module_file)]
+        subprocess.run(["cp", module_file, out], check=True)
+        for path in imported:
+            files += split_modules(path, out)
+        with open(os.path.join(out, "Cases.set.asn"), "w") as f:
+            f.write("\n".join(files) + "\n")
+        run(["erlc"] + ERLC_FLAGS[rule] + ["Cases.set.asn"], out)
+        run(["erlc", "Cases.erl"], out)
+        module = "Cases"
+    else:
+        run(["erlc"] + ERLC_FLAGS[rule] + [module_file], out)
     calls = ", ".join("{'%s', '%s'}" % (v, t) for v, t, _ in values)
     script = (
         "[try V = '%(m)s':N(), {ok, B} = '%(m)s':encode(T, V), {ok, D} = '%(m)s':decode(T, B),"
@@ -52,7 +81,7 @@ def erlang_encodings(module_file, module, values, rule, work):
 def asn1c_converter(types_only, some_type, work):
     out = os.path.join(work, "asn1c")
     os.makedirs(out)
-    run(["asn1c", "-gen-PER", "-pdu=all", types_only], out)
+    run(["asn1c", "-gen-PER", "-pdu=all"] + types_only, out)
     sources = [f for f in os.listdir(out) if f.endswith(".c") and f != "converter-example.c"]
     run(["cc", "-w", "-I.", "-DASN_PDU_COLLECTION", "-DPDU=" + some_type.replace("-", "_"), "-o", "conv"] + sources, out)
     return os.path.join(out, "conv")
@@ -76,7 +105,12 @@ def compact_xer(text):
 
 def main():
     module_file = os.path.abspath(sys.argv[1])
-    rules = sys.argv[2:] or ["ber", "der", "aper", "uper", "xer"]
+    args, imported = sys.argv[2:], []
+    while "--with" in args:
+        at = args.index("--with")
+        imported.append(os.path.abspath(args[at + 1]))
+        del args[at:at + 2]
+    rules = args or ["ber", "der", "aper", "uper", "xer"]
     source = open(module_file, encoding="utf-8").read()
     module = re.search(r"^(\w[\w-]*)\s+DEFINITIONS", source, re.M).group(1)
     lines = source.split("\n")
@@ -86,11 +120,17 @@ def main():
         types_only = os.path.join(work, stem + ".asn")
         with open(types_only, "w", encoding="utf-8") as f:
             f.write("\n".join(l for l in lines if not VALUE_LINE.match(l)))
-        erl = {r: erlang_encodings(module_file, module, values, r, work)
+        erl = {r: erlang_encodings(module_file, module, values, r, work, imported)
                for r in (set(rules) - {"xer"}) | {"ber", "der", "uper"}}
-        conv = asn1c_converter(types_only, values[0][1], work)
+        try:
+            conv = asn1c_converter([types_only] + imported, values[0][1], work)
+        except subprocess.CalledProcessError:
+            if "xer" in rules:
+                sys.exit("asn1c cannot compile the module, so there is no XER peer")
+            print("asn1c cannot compile the module: Erlang's encodings alone")
+            conv = None
         xer = {}
-        for v, t, _ in values:
+        for v, t, _ in values if conv else []:
             for to, rule in (("der", "der"), ("per", "uper")):
                 try:
                     # asn1c writes no octet for an empty PER encoding, X.691 one zero octet.
@@ -100,11 +140,12 @@ def main():
                     continue
                 if theirs != erl[rule][v]:
                     sys.exit("peers disagree on the %s of %s: %s / %s" % (rule, v, theirs.hex(), erl[rule][v].hex()))
-            xer[v] = compact_xer(asn1c_convert(conv, t, erl["ber"][v], "xer", work))
+            if "xer" in rules:
+                xer[v] = compact_xer(asn1c_convert(conv, t, erl["ber"][v], "xer", work))
     body = source[:source.rindex("END")].rstrip("\n")
     for rule in rules:
         peer = "Debian's asn1c (XER, inter-element white space removed)" if rule == "xer" else \
-            "Erlang's asn1 application (checked against Debian's asn1c for DER and UPER)"
+            "Erlang's asn1 application" + (" (checked against Debian's asn1c for DER and UPER)" if conv else "")
         out = ["-- Generated by peers/make_cases.py from modules/%s.asn: do not edit." % stem,
                "-- The expected %s encoding of every test case is the one %s" % (rule.upper(), peer),
                "-- gives for the value; codaracli -m %s turns them into test-case rows." % rule]

@@ -96,6 +96,10 @@ static void CheckDecode(const CodecTestCase *tc, AsnCtx *ctx, char *problem, siz
     free(in);
 }
 
+/* The context through a call: GCC's null-pointer check misreads member
+ * accesses of a thread-local object whose address it folds into them. */
+__attribute__((noinline)) static AsnCtx *RunnerContext(void) { return RUNNER_CTX; }
+
 static int IsKnownFailure(const char *label, int argc, char **argv)
 {
     char needle[512];
@@ -110,7 +114,7 @@ static int IsKnownFailure(const char *label, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    AsnCtx *ctx = RUNNER_CTX;
+    AsnCtx *ctx = RunnerContext();
     int passed = 0, failed = 0, known = 0, skipped = 0;
 #if CODEC_TESTCASE_NUM > 0
     static const CodecTestCase cases[] = CODEC_TESTSUITE_TEMPLATE;
