@@ -63,11 +63,19 @@ void AsnXerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx)
     AsnXerDecodeClose(desc, ctx, false);
 }
 
-/* How many item elements stand directly in the list whose content starts
- * at p: start tags of the item's name one level down, up to the list's own
- * end tag. Counts no fewer than the items that will be read, and scans no
- * further than the list. */
-static uint64_t AsnXerCountItems(const uint8_t *p, const uint8_t *end, const AsnText *name)
+/* Items whose XER value is itself an element (<true/>, <green/>, the chosen
+ * alternative's element) may also stand bare in a list, as X.693 value
+ * lists write them; the encoder wraps them like every other item. */
+static bool AsnXerItemMayBeBare(const AsnDesc *item)
+{
+    return item->type == ASN_TYPE_BOOLEAN || item->type == ASN_TYPE_ENUMERATED || item->type == ASN_TYPE_CHOICE;
+}
+
+/* How many items stand directly in the list whose content starts at p:
+ * start tags one level down (of the item's name, or any when items may be
+ * bare), up to the list's own end tag. Counts no fewer than the items that
+ * will be read, and scans no further than the list. */
+static uint64_t AsnXerCountItems(const uint8_t *p, const uint8_t *end, const AsnText *name, bool bare)
 {
     uint64_t count = 0, depth = 0;
     while ((p = memchr(p, '<', (size_t)(end - p))) != NULL) {
@@ -80,7 +88,7 @@ static uint64_t AsnXerCountItems(const uint8_t *p, const uint8_t *end, const Asn
             continue;
         }
         bool empty;
-        if (depth == 0 && AsnXerMatchStartTag(p, end, name, &empty) != NULL) {
+        if (depth == 0 && (bare || AsnXerMatchStartTag(p, end, name, &empty) != NULL)) {
             count++;
         }
         const uint8_t *gt = memchr(p, '>', (size_t)(end - p));
@@ -105,7 +113,7 @@ static uint8_t *AsnXerListRoom(const AsnDesc *desc, const AsnCmMemberDesc *row, 
         *room = stride == 0 ? 0 : (desc->size > width ? desc->size - width : 0) / stride;
         return (uint8_t *)value + width;
     }
-    uint64_t count = AsnXerCountItems(AsnXerAt(ctx), AsnXerEnd(ctx), &row->name);
+    uint64_t count = AsnXerCountItems(AsnXerAt(ctx), AsnXerEnd(ctx), &row->name, AsnXerItemMayBeBare(row->desc));
     uint8_t *items = AsnAlloc(ctx, count * stride);
     if (items == NULL) {
         return NULL;
@@ -126,22 +134,28 @@ static void AsnXerDecodeItems(const AsnDesc *desc, const AsnCmMemberDesc *row, v
     }
     const uint8_t *end = AsnXerEnd(ctx);
     uint64_t count = 0;
+    bool bare = AsnXerItemMayBeBare(row->desc);
     for (;;) {
         bool empty;
-        const uint8_t *p = AsnXerMatchStartTag(AsnXerAt(ctx), end, &row->name, &empty);
-        if (p == NULL) {
+        const uint8_t *start = AsnXerSkipSpace(AsnXerAt(ctx), end);
+        const uint8_t *p = AsnXerMatchStartTag(start, end, &row->name, &empty);
+        bool bareItem = p == NULL && bare && end - start >= 2 && start[0] == '<' && start[1] != '/';
+        if (p == NULL && !bareItem) {
             break;
         }
         if (count >= room) {
             (void)AsnXerSyntaxError(ctx);
             return;
         }
-        AsnXerSetAt(ctx, p);
+        AsnXerSetAt(ctx, bareItem ? start : p);
         row->desc->decode(row->desc, items + count * row->desc->size, ctx);
         if (ctx->error != ASN1_SUCC) {
             return;
         }
         count++;
+        if (bareItem) {
+            continue; /* the item's value was its whole element */
+        }
         if (empty) {
             AsnXerSetAt(ctx, p);
             continue;

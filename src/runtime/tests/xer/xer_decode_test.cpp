@@ -318,6 +318,17 @@ TEST(CodaraXerDecode, ListsTheirRoomAndEmptyForms)
         nine += "<BOOLEAN><true/></BOOLEAN>";
     }
     EXPECT_EQ(Decode(nine + "</Flags>", Desc(CODEC_IDX_BER_PEER_FLAGS), &f), -2);  // room for 8
+    // Items whose value is an element may also stand bare (X.693 value lists).
+    const std::string bare = "<Flags> <true/><BOOLEAN><false/></BOOLEAN>\n<true/></Flags>";
+    ASSERT_EQ(Decode(bare, Desc(CODEC_IDX_BER_PEER_FLAGS), &f), static_cast<int64_t>(bare.size()));
+    EXPECT_EQ(+f.cnt, 3);
+    EXPECT_EQ(f.item[2], 1);
+    EXPECT_EQ(Decode(std::string("<Flags><nope/></Flags>"), Desc(CODEC_IDX_BER_PEER_FLAGS), &f), -2);
+    Nest n;
+    const std::string shapes = "<Nest><shapes><circle>1</circle><Shape><label>x</label></Shape></shapes><oid>1.2</oid></Nest>";
+    ASSERT_EQ(Decode(shapes, Desc(CODEC_IDX_BER_PEER_NEST), &n), static_cast<int64_t>(shapes.size()));
+    EXPECT_EQ(+n.shapes.cnt, 2);
+    EXPECT_EQ(n.shapes.item[1].choice, SHAPE_LABEL);
 }
 
 TEST(CodaraXerDecode, ArgumentChecks)

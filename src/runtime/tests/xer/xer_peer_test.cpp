@@ -31,17 +31,19 @@ const PeerDocument kDocuments[] = {
 #include "xer_peer_documents.inc"
 };
 
-// Where the peer's XER differs from this runtime's, by design on one side
-// or the other:
-// - lists of BOOLEAN and of CHOICE values: the peer writes the items bare
-//   (<true/><false/>, <circle>1</circle>), this runtime wraps every item in
-//   the item's element (<BOOLEAN>, <Shape>) and reads only that form;
+// Where the peer's XER differs from what this runtime writes:
+// - lists of BOOLEAN and of CHOICE values: the peer writes the items bare,
+//   as X.693 value lists (<true/><false/>, <circle>1</circle>); this
+//   runtime wraps every item in the item's element (<BOOLEAN>, <Shape>)
+//   and reads both forms;
 // - a 64-bit value beyond the peer's native integer: the peer writes a hex
-//   dump, which is no XER integer.
-bool FormatsDiffer(const std::string &label)
+//   dump, which is no XER integer and is not read.
+bool WrittenDifferently(const std::string &label)
 {
     return label == "flags_tft" || label == "tagged_tft" || label == "nest" || label == "uint64_max";
 }
+
+bool Unreadable(const std::string &label) { return label == "uint64_max"; }
 
 // The peer's value came from DER, which leaves out members equal to their
 // DEFAULT; the C value of these rows holds them, and XER writes them.
@@ -71,11 +73,11 @@ TEST_P(XerPeerTest, EncodesLikeThePeerAndDecodesBothForms)
     ASSERT_NE(row, nullptr) << "no C value for " << doc.label;
     const AsnDesc *desc = CODEC_GET_XER_PEER_DESC(row->descIndex);
 
-    if (!FormatsDiffer(doc.label) && !ValueHoldsDefaults(doc.label)) {
+    if (!WrittenDifferently(doc.label) && !ValueHoldsDefaults(doc.label)) {
         XerHarness h(PointerForm());
         EXPECT_EQ(h.Encode(desc, row->value), doc.canonical);
     }
-    if (FormatsDiffer(doc.label)) {
+    if (Unreadable(doc.label)) {
         return;
     }
     for (const char *text : { doc.canonical, doc.basic }) {

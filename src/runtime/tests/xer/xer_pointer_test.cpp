@@ -61,6 +61,13 @@ TEST(CodaraXerPointer, DecodersAllocateFromTheTextAhead)
     EXPECT_EQ(+nest.shapes.item[0].u.circle, 1);
     EXPECT_EQ(+nest.shapes.item[1].choice, SHAPE_LABEL);
     EXPECT_EQ(+nest.oid.cnt, 2);
+
+    // Bare items are counted too: any element one level down.
+    Flags flags;
+    ASSERT_EQ(h.Decode("<Flags><true/><BOOLEAN><false/></BOOLEAN><true/></Flags>", Desc(CODEC_IDX_BER_PEER_FLAGS), &flags), 56);
+    ASSERT_EQ(+flags.cnt, 3);
+    EXPECT_EQ(flags.item[1], 0);
+    EXPECT_EQ(flags.item[2], 1);
     EXPECT_EQ(nest.oid.item[0], 1u);
 }
 
