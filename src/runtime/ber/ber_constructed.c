@@ -28,23 +28,60 @@ static void AsnSetPresenceBit(uint8_t *value, uint16_t bit, bool present)
     }
 }
 
-static void AsnBerCodeMember(const AsnBerMemberDesc *row, uint8_t *memberValue, AsnCtx *ctx, bool encode)
-{
-    ctx->tagOverride = &row->tag;
-    AsnCodecFunc fn = encode ? row->desc->encode : row->desc->decode;
-    if (fn == NULL) {
-        AsnSetError(ctx, encode ? ASN_ERR_ENCODE_ARG : ASN_ERR_DECODE_ARG);
-        return;
-    }
-    fn(row->desc, memberValue, ctx);
-}
-
 /* Writes the header of a constructed value with a reserved length and
  * returns the bit position of the reserved length octet. */
 static uint32_t AsnBerOpenConstructed(AsnCtx *ctx, const AsnBerTag *tag)
 {
     AsnBerPutTagAndLen(ctx, ASN_BER_UNI_SEQUENCE, tag, 0);
     return ctx->buf->position - 8u;
+}
+
+/* Encodes a member under its row tag. The coders write one explicit level
+ * themselves (the tag in effect around the universal tag); a member whose
+ * explicit row tag wraps a type with a tag of its own gets the wrapper
+ * here, around the type's complete encoding, and an implicit row tag on an
+ * explicitly tagged type replaces the outer tag, keeping the wrapper. */
+static void AsnBerEncodeMember(const AsnBerMemberDesc *row, uint8_t *memberValue, AsnCtx *ctx)
+{
+    AsnBerTag outer;
+    const AsnBerTag *inner = NULL;
+    bool layered = AsnBerExplicitLayer(&row->tag, row->desc, &outer, &inner);
+    if (layered && inner == NULL) {
+        uint32_t reserved = AsnBerOpenConstructed(ctx, &outer);
+        if (ctx->error != ASN1_SUCC) {
+            return;
+        }
+        ctx->tagOverride = NULL;
+        row->desc->encode(row->desc, memberValue, ctx);
+        if (ctx->error == ASN1_SUCC) {
+            AsnBerImplicitModePutLenFrom(ctx, reserved);
+        }
+        return;
+    }
+    if (layered && row->tag.number != -1 && row->tag.mode != BER_TAG_MODE_EXPLICIT) {
+        const AsnBerTag replaced = { outer.number, outer.tagClass, BER_TAG_MODE_EXPLICIT };
+        ctx->tagOverride = &replaced;
+        row->desc->encode(row->desc, memberValue, ctx);
+        ctx->tagOverride = &row->tag; /* never leave a pointer into this frame */
+        return;
+    }
+    ctx->tagOverride = &row->tag;
+    row->desc->encode(row->desc, memberValue, ctx);
+}
+
+static void AsnBerCodeMember(const AsnBerMemberDesc *row, uint8_t *memberValue, AsnCtx *ctx, bool encode)
+{
+    AsnCodecFunc fn = encode ? row->desc->encode : row->desc->decode;
+    if (fn == NULL) {
+        AsnSetError(ctx, encode ? ASN_ERR_ENCODE_ARG : ASN_ERR_DECODE_ARG);
+        return;
+    }
+    if (encode) {
+        AsnBerEncodeMember(row, memberValue, ctx);
+        return;
+    }
+    ctx->tagOverride = &row->tag;
+    AsnBerDecodeNested(row->desc, memberValue, ctx);
 }
 
 static void AsnBerCloseConstructed(AsnCtx *ctx, const AsnBerTag *tag, uint32_t reserved)
@@ -97,15 +134,14 @@ static void AsnBerAbsentMember(const AsnBerMemberDesc *row, uint8_t *v, AsnCtx *
 
 void AsnBerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
-    uint32_t len = AsnBerCheckTagAndGetLen(ctx, ASN_BER_UNI_SEQUENCE, AsnBerTagInEffect(desc, ctx));
-    if (ctx->error != ASN1_SUCC) {
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeSequence);
+    AsnBerFrame frame;
+    if (!AsnBerOpenFrame(ctx, AsnBerTagInEffect(desc, ctx), ASN_BER_UNI_SEQUENCE, &frame)) {
         return;
     }
-    uint64_t end = ctx->buf->position + 8u * (uint64_t)len;
     uint8_t *v = value;
     uint32_t i = 0;
-    for (; i < desc->memberCount && ctx->buf->position < end && ctx->error == ASN1_SUCC; i++) {
+    for (; i < desc->memberCount && ctx->error == ASN1_SUCC && AsnBerFrameHasMore(ctx, &frame); i++) {
         const AsnBerMemberDesc *row = &desc->members.ber[i];
         if (row->flags & ASN_MEMBER_OPTIONAL) {
             if (!AsnBerPeekStartsMember(ctx->buf, &row->tag, row->desc)) {
@@ -123,18 +159,25 @@ void AsnBerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx)
         return;
     }
     ctx->tagOverride = NULL;
-    if (ctx->buf->position > end) {
+    if (!frame.indefinite && ctx->buf->position > frame.end) {
         AsnSetError(ctx, ASN_ERR_CONSTRAINT); /* a member ran past the SEQUENCE */
         return;
     }
-    if (ctx->buf->position < end) {
-        if (desc->flags & ASN_FLAG_EXTENSIBLE) {
-            /* Additions from a newer version of the type are skipped. */
-            ctx->buf->position = (uint32_t)end;
-        } else {
+    if (AsnBerFrameHasMore(ctx, &frame)) {
+        if (!(desc->flags & ASN_FLAG_EXTENSIBLE)) {
             AsnSetError(ctx, ASN_ERR_CONSTRAINT); /* nothing can follow the last member */
+            return;
+        }
+        /* Additions from a newer version of the type are skipped. */
+        if (frame.indefinite) {
+            while (ctx->error == ASN1_SUCC && AsnBerFrameHasMore(ctx, &frame)) {
+                AsnBerSkipTlv(ctx, 0);
+            }
+        } else {
+            ctx->buf->position = (uint32_t)frame.end;
         }
     }
+    AsnBerCloseFrame(ctx, &frame);
 }
 
 /* Width of a list's count field, which is also the offset of its items. */
@@ -198,22 +241,21 @@ void AsnBerEncodeList(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeList(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeList);
     uint8_t width;
     if (!AsnListCountWidth(desc, ctx, &width)) {
         return;
     }
-    uint32_t len = AsnBerCheckTagAndGetLen(ctx, ASN_BER_UNI_SEQUENCE, AsnBerTagInEffect(desc, ctx));
-    if (ctx->error != ASN1_SUCC) {
+    AsnBerFrame frame;
+    if (!AsnBerOpenFrame(ctx, AsnBerTagInEffect(desc, ctx), ASN_BER_UNI_SEQUENCE, &frame)) {
         return;
     }
     const AsnBerMemberDesc *row = &desc->members.ber[0];
     uint64_t stride = row->desc->size;
     uint64_t countMax = ((uint64_t)1 << (8u * width)) - 1;
-    uint64_t end = ctx->buf->position + 8u * (uint64_t)len;
     uint64_t count = 0;
     if (ctx->pointerMode) {
-        count = AsnBerPreGetListCnt(ctx, 8u * (uint64_t)len);
+        count = AsnBerCountTlvs(ctx, &frame);
         if (ctx->error != ASN1_SUCC) {
             return;
         }
@@ -234,7 +276,7 @@ void AsnBerDecodeList(const AsnDesc *desc, void *value, AsnCtx *ctx)
         }
     } else {
         uint8_t *items = (uint8_t *)value + width;
-        while (ctx->buf->position < end && ctx->error == ASN1_SUCC) {
+        while (ctx->error == ASN1_SUCC && AsnBerFrameHasMore(ctx, &frame)) {
             if (count >= desc->capacity || count >= countMax || !AsnListCountOk(desc, count + 1, false)) {
                 AsnSetError(ctx, ASN_ERR_CONSTRAINT);
                 return;
@@ -250,9 +292,7 @@ void AsnBerDecodeList(const AsnDesc *desc, void *value, AsnCtx *ctx)
         return;
     }
     ctx->tagOverride = NULL;
-    if (ctx->buf->position != end) {
-        AsnSetError(ctx, ASN_ERR_CONSTRAINT); /* an item ran past the list */
-    }
+    AsnBerCloseFrame(ctx, &frame); /* an item that ran past the list fails here */
 }
 
 void AsnBerEncodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx)
@@ -283,16 +323,15 @@ void AsnBerEncodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeChoice);
     const AsnBerTag *tag = AsnBerTagInEffect(desc, ctx);
-    uint64_t end = 0;
+    AsnBerFrame frame;
     if (tag->number != -1) {
+        /* A tagged CHOICE is always wrapped, whatever the tag's mode. */
         const AsnBerTag outer = { tag->number, tag->tagClass, BER_TAG_MODE_IMPLICIT };
-        uint32_t len = AsnBerCheckTagAndGetLen(ctx, ASN_BER_UNI_SEQUENCE, &outer);
-        if (ctx->error != ASN1_SUCC) {
+        if (!AsnBerOpenFrame(ctx, &outer, ASN_BER_UNI_SEQUENCE, &frame)) {
             return;
         }
-        end = ctx->buf->position + 8u * (uint64_t)len;
     }
     const AsnBerMemberDesc *row = NULL;
     for (uint32_t i = 0; i < desc->memberCount && desc->members.ber != NULL; i++) {
@@ -312,7 +351,7 @@ void AsnBerDecodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx)
         return;
     }
     ctx->tagOverride = NULL;
-    if (tag->number != -1 && ctx->buf->position != end) {
-        AsnSetError(ctx, ASN_ERR_CONSTRAINT);
+    if (tag->number != -1) {
+        AsnBerCloseFrame(ctx, &frame);
     }
 }

@@ -256,19 +256,19 @@ void AsnBerGetUint64Value(void *value, AsnCtx *ctx, uint32_t len)
 
 void AsnBerDecodeInt32(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeInt32);
     AsnBerGetInt32Value(desc, value, ctx, 2);
 }
 
 void AsnBerDecodeEnum(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeEnum);
     AsnBerGetInt32Value(desc, value, ctx, 10);
 }
 
 void AsnBerDecodeUint32(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeUint32);
     if (desc->params.vint.width == 8) {
         AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
         return;
@@ -278,13 +278,13 @@ void AsnBerDecodeUint32(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeInt64(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeInt64);
     AsnBerDecodeInteger(desc, value, ctx, 2, 8, ASN_FIT_SIGNED);
 }
 
 void AsnBerDecodeUint64(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeUint64);
     AsnBerDecodeInteger(desc, value, ctx, 2, 8, ASN_FIT_UNSIGNED);
 }
 
@@ -303,7 +303,7 @@ void AsnBerEncodeBool(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeBool(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeBool);
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, 1, AsnBerTagInEffect(desc, ctx));
     if (ctx->error != ASN1_SUCC) {
         return;
@@ -323,7 +323,7 @@ void AsnBerEncodeNull(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeNull(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeNull);
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, 5, AsnBerTagInEffect(desc, ctx));
     if (ctx->error == ASN1_SUCC && len != 0) {
         AsnSetError(ctx, ASN_ERR_CONSTRAINT);

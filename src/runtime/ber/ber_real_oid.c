@@ -128,7 +128,7 @@ void AsnBerEncodeReal(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeReal(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeReal);
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, 9, AsnBerTagInEffect(desc, ctx));
     double x = 0.0;
     if (ctx->error != ASN1_SUCC) {
@@ -259,7 +259,7 @@ void AsnBerReadObjectIdentifier(AsnCtx *ctx, void *value, uint32_t len)
 
 void AsnBerDecodeObjectIdentifier(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeObjectIdentifier);
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, 6, AsnBerTagInEffect(desc, ctx));
     if (ctx->error == ASN1_SUCC) {
         AsnBerReadObjectIdentifier(ctx, value, len);

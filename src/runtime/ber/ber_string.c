@@ -1,5 +1,6 @@
 /*
- * OCTET STRING, character strings and BIT STRING: always primitive.
+ * OCTET STRING, character strings and BIT STRING: written primitive; read
+ * in either form under BER.
  */
 #include "ber_internal.h"
 
@@ -92,8 +93,127 @@ void AsnBerEncodeOctStr(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t 
     }
 }
 
+/* A string in the constructed form (BER only): segments of the universal
+ * type segTag (OCTET STRING 4, also for character strings, X.690 8.7.3 and
+ * 8.23.6; BIT STRING 3, 8.6.4), primitive or themselves constructed. With
+ * out NULL the walk only measures. Only the last BIT STRING segment may
+ * leave bits unused. */
+typedef struct {
+    uint32_t segTag;
+    uint8_t *out;
+    uint64_t capacity;
+    uint64_t octets;
+    uint8_t lastUnused;
+} AsnBerSegments;
+
+static void AsnBerWalkSegments(AsnCtx *ctx, AsnBerSegments *w, const AsnBerFrame *frame, uint32_t depth)
+{
+    const AsnBerTag universal = { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT };
+    bool bits = w->segTag == 3;
+    while (ctx->error == ASN1_SUCC && AsnBerFrameHasMore(ctx, frame)) {
+        if (w->lastUnused != 0) {
+            AsnSetError(ctx, ASN_ERR_CONSTRAINT);
+            return;
+        }
+        uint8_t classBits;
+        bool constructed;
+        uint64_t number;
+        if (!AsnBerPeekIdentifier(ctx->buf, &classBits, &constructed, &number)) {
+            AsnSetError(ctx, ASN_ERR_SHORT_INPUT);
+            return;
+        }
+        if (constructed) {
+            AsnBerFrame inner;
+            if (depth >= ASN_BER_MAX_DEPTH) {
+                AsnSetError(ctx, ASN_ERR_CONSTRAINT);
+                return;
+            }
+            if (AsnBerOpenFrame(ctx, &universal, w->segTag, &inner)) {
+                AsnBerWalkSegments(ctx, w, &inner, depth + 1);
+            }
+            continue;
+        }
+        uint32_t len = AsnBerCheckTagAndGetLen(ctx, w->segTag, &universal);
+        if (ctx->error != ASN1_SUCC) {
+            return;
+        }
+        const uint8_t *p = ctx->buf->data + ctx->buf->position / 8u;
+        if (bits) {
+            if (len == 0 || p[0] > 7 || (len == 1 && p[0] != 0)) {
+                AsnSetError(ctx, len == 0 ? ASN_ERR_SHORT_INPUT : ASN_ERR_CONSTRAINT);
+                return;
+            }
+            w->lastUnused = p[0];
+            p++;
+            len--;
+            ctx->buf->position += 8u;
+        }
+        if (w->out != NULL) {
+            if (w->octets + len > w->capacity) {
+                AsnSetError(ctx, ASN_ERR_SHORT_INPUT);
+                return;
+            }
+            AsnCpy(w->out + w->octets, p, len);
+        }
+        w->octets += len;
+        ctx->buf->position += 8u * len;
+    }
+    AsnBerCloseFrame(ctx, frame);
+}
+
+static bool AsnBerIsConstructedHere(const AsnCtx *ctx)
+{
+    uint8_t classBits;
+    bool constructed = false;
+    uint64_t number;
+    return ctx->rule != ASN_DER && AsnBerPeekIdentifier(ctx->buf, &classBits, &constructed, &number) &&
+           constructed;
+}
+
+/* Decodes the constructed form of a string whose identifier is uniTag
+ * (or the tag in effect): measures, checks the size, then copies. */
+static void AsnBerDecodeSegmented(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag,
+                                  uint32_t segTag)
+{
+    AsnBerFrame frame;
+    if (!AsnBerOpenFrame(ctx, AsnBerTagInEffect(desc, ctx), uniTag, &frame)) {
+        return;
+    }
+    uint32_t start = ctx->buf->position;
+    AsnBerSegments w = { segTag, NULL, 0, 0, 0 };
+    AsnBerWalkSegments(ctx, &w, &frame, 0);
+    uint64_t size = segTag == 3 ? 8u * w.octets - w.lastUnused : w.octets;
+    if (ctx->error != ASN1_SUCC || !AsnBerStringSizeFits(desc, ctx, size)) {
+        return;
+    }
+    uint8_t width = desc->params.vstr.lenWidth;
+    uint8_t *dst = (uint8_t *)value + width;
+    if (w.octets != 0) {
+        if (ctx->pointerMode) {
+            dst = AsnAlloc(ctx, w.octets);
+            if (dst == NULL) {
+                return;
+            }
+            AsnStorePtr((uint8_t *)value + width, dst);
+        } else if (w.octets > desc->capacity) {
+            AsnSetError(ctx, ASN_ERR_SHORT_INPUT);
+            return;
+        }
+    }
+    ctx->buf->position = start;
+    AsnBerSegments copy = { segTag, dst, w.octets, 0, 0 };
+    AsnBerWalkSegments(ctx, &copy, &frame, 0);
+    if (ctx->error == ASN1_SUCC && width != 0) {
+        (void)AsnStoreUintWidth(value, width, size);
+    }
+}
+
 void AsnBerDecodeOctStr(const AsnDesc *desc, void *value, AsnCtx *ctx, uint32_t uniTag)
 {
+    if (AsnBerIsConstructedHere(ctx)) {
+        AsnBerDecodeSegmented(desc, value, ctx, uniTag, 4);
+        return;
+    }
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, uniTag, AsnBerTagInEffect(desc, ctx));
     if (ctx->error == ASN1_SUCC && AsnBerStringSizeFits(desc, ctx, len)) {
         AsnBerGetStringAndSize(desc, value, ctx, len, len);
@@ -108,7 +228,7 @@ void AsnBerEncodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeOctString);
     AsnBerDecodeOctStr(desc, value, ctx, 4);
 }
 
@@ -126,7 +246,7 @@ void AsnBerEncodeCharString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeCharString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeCharString);
     uint32_t uniTag;
     uint32_t rc = AsnBerSubtypeToUniTag(desc->params.vstr.kind, &uniTag);
     if (rc != 0) {
@@ -165,7 +285,11 @@ void AsnBerEncodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 
 void AsnBerDecodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    ASN_DECODER_ENTRY(desc, value, ctx);
+    ASN_BER_DECODER_ENTRY(desc, value, ctx, AsnBerDecodeBitString);
+    if (AsnBerIsConstructedHere(ctx)) {
+        AsnBerDecodeSegmented(desc, value, ctx, 3, 3);
+        return;
+    }
     uint32_t len = AsnBerCheckTagAndGetLen(ctx, 3, AsnBerTagInEffect(desc, ctx));
     if (ctx->error != ASN1_SUCC) {
         return;

@@ -170,6 +170,11 @@ bool AsnBerPeekIdentifier(const AsnBuf *buf, uint8_t *classBits, bool *construct
 
 void AsnBerMatchTag(AsnCtx *ctx, uint32_t uniTag, const AsnBerTag *tag)
 {
+    AsnBerMatchIdentifier(ctx, uniTag, tag, uniTag == ASN_BER_UNI_SEQUENCE);
+}
+
+void AsnBerMatchIdentifier(AsnCtx *ctx, uint32_t uniTag, const AsnBerTag *tag, bool wantConstructed)
+{
     uint8_t classBits;
     bool constructed;
     uint64_t number;
@@ -187,7 +192,7 @@ void AsnBerMatchTag(AsnCtx *ctx, uint32_t uniTag, const AsnBerTag *tag)
         AsnSetError(ctx, ASN_ERR_TAG_CLASS);
         return;
     }
-    if (constructed != (uniTag == ASN_BER_UNI_SEQUENCE)) {
+    if (constructed != wantConstructed) {
         AsnSetError(ctx, ASN_ERR_TAG_FORM);
         return;
     }
@@ -206,21 +211,21 @@ void AsnBerMatchTag(AsnCtx *ctx, uint32_t uniTag, const AsnBerTag *tag)
     ctx->buf->position += 8u * octets;
 }
 
-static bool AsnBerIdentifierIs(const AsnBuf *buf, uint8_t classBits, uint64_t number, bool constructed)
+bool AsnBerIdentifierIs(const AsnBuf *buf, uint8_t classBits, uint64_t number, bool constructed, bool anyForm)
 {
     uint8_t c;
     bool k;
     uint64_t n;
-    return AsnBerPeekIdentifier(buf, &c, &k, &n) && c == classBits && n == number && k == constructed;
+    return AsnBerPeekIdentifier(buf, &c, &k, &n) && c == classBits && n == number && (anyForm || k == constructed);
 }
 
 uint8_t AsnBerUniSeekMatchTag(const AsnBerTag *tag, AsnBuf *buf, uint32_t uniTag)
 {
     if (tag->number == -1) {
-        return AsnBerIdentifierIs(buf, BER_TAG_CLASS_UNIVERSAL, uniTag, uniTag == ASN_BER_UNI_SEQUENCE);
+        return AsnBerIdentifierIs(buf, BER_TAG_CLASS_UNIVERSAL, uniTag, uniTag == ASN_BER_UNI_SEQUENCE, false);
     }
     return AsnBerIdentifierIs(buf, (uint8_t)(tag->tagClass & 0xC0u), (uint32_t)tag->number,
-                              uniTag == ASN_BER_UNI_SEQUENCE);
+                              uniTag == ASN_BER_UNI_SEQUENCE, false);
 }
 
 static bool AsnBerIsChoiceType(const AsnDesc *desc)
@@ -228,16 +233,28 @@ static bool AsnBerIsChoiceType(const AsnDesc *desc)
     return desc->type == ASN_TYPE_CHOICE || desc->type == ASN_TYPE_OPENTYPE;
 }
 
+/* Strings may be segmented (constructed) in BER. */
+static bool AsnBerIsStringType(const AsnDesc *desc)
+{
+    return desc->type == ASN_TYPE_OSTRING || desc->type == ASN_TYPE_BSTRING || desc->type == ASN_TYPE_CSTRING;
+}
+
 bool AsnBerPeekStartsMember(const AsnBuf *buf, const AsnBerTag *rowTag, const AsnDesc *desc)
 {
+    AsnBerTag outer;
+    const AsnBerTag *inner;
+    if (AsnBerExplicitLayer(rowTag, desc, &outer, &inner)) {
+        return AsnBerIdentifierIs(buf, (uint8_t)(outer.tagClass & 0xC0u), (uint32_t)outer.number, true, false);
+    }
     const AsnBerTag *tag = (rowTag != NULL && rowTag->number != -1) ? rowTag : &desc->tag;
     uint32_t uniTag = 0;
     bool hasUni = AsnBerBuiltinTypeToUniTag(desc, &uniTag) == 0;
+    bool anyForm = AsnBerIsStringType(desc);
     if (tag->number != -1) {
         /* Tagged CHOICEs are always wrapped in a constructed TLV. */
-        bool constructed = AsnBerIsExplicit(tag) || AsnBerIsChoiceType(desc) ||
-                           (hasUni && uniTag == ASN_BER_UNI_SEQUENCE);
-        return AsnBerIdentifierIs(buf, (uint8_t)(tag->tagClass & 0xC0u), (uint32_t)tag->number, constructed);
+        bool constructed = AsnBerIsChoiceType(desc) || (hasUni && uniTag == ASN_BER_UNI_SEQUENCE);
+        return AsnBerIdentifierIs(buf, (uint8_t)(tag->tagClass & 0xC0u), (uint32_t)tag->number, constructed,
+                                  anyForm);
     }
     if (AsnBerIsChoiceType(desc)) {
         /* An untagged CHOICE starts with any of its alternatives. */
@@ -249,7 +266,8 @@ bool AsnBerPeekStartsMember(const AsnBuf *buf, const AsnBerTag *rowTag, const As
         }
         return false;
     }
-    return hasUni && AsnBerIdentifierIs(buf, BER_TAG_CLASS_UNIVERSAL, uniTag, uniTag == ASN_BER_UNI_SEQUENCE);
+    return hasUni &&
+           AsnBerIdentifierIs(buf, BER_TAG_CLASS_UNIVERSAL, uniTag, uniTag == ASN_BER_UNI_SEQUENCE, anyForm);
 }
 
 void AsnBerGetLength(AsnCtx *ctx, uint32_t *len)
