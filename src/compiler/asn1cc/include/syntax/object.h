@@ -35,8 +35,10 @@ public:
                          std::vector<std::pair<std::string, std::string>>& settings) const;
 
     std::vector<ClassFieldSpec> fields;
+    std::vector<std::string> syntaxOrder;   // WITH SYNTAX keywords as written
 
 private:
+    Ret ReadSyntaxElements(Token& list);
     const ClassFieldSpec* Find(const std::string& field) const;
 };
 

@@ -1,4 +1,7 @@
 // BIT STRING, and the sized-descriptor steps every string kind shares.
+#include <cctype>
+#include <string>
+
 #include "syntax/string_types.h"
 
 #include "peg_ctx/peg_ctx.h"
@@ -76,11 +79,27 @@ Ret BitString::AddValue(std::string& text, ModCtx& mctx, ValueDef& def)
         def.number = 0;
         return RET_OK;
     }
+    // The digits as bits: a bstring gives one bit a digit, an hstring four.
+    std::string bits = text.substr(1, text.size() - 3);
+    if (text.back() == 'H') {
+        std::string hexBits;
+        for (char h : bits) {
+            int nibble = std::isxdigit(static_cast<unsigned char>(h)) ? std::stoi(std::string(1, h), nullptr, 16) : -1;
+            if (nibble < 0) {
+                ASN_LOG(RET_VALUE_PARSE_FAILED, "Parsing bit string value failed: %s", text.c_str());
+                return RET_VALUE_PARSE_FAILED;
+            }
+            for (int b = 3; b >= 0; --b) {
+                hexBits.push_back((nibble >> b) & 1 ? '1' : '0');
+            }
+        }
+        bits = hexBits;
+    }
     std::string bytes;
     unsigned char current = 0;
-    size_t count = text.size() - 3;
+    size_t count = bits.size();
     for (size_t k = 0; k < count; ++k) {
-        char c = text[k + 1];
+        char c = bits[k];
         if (c != '0' && c != '1') {
             ASN_LOG(RET_VALUE_PARSE_FAILED, "Parsing bit string value failed: %s", text.c_str());
             return RET_VALUE_PARSE_FAILED;

@@ -2,6 +2,7 @@
 // constraints into concrete or open types.
 #include "syntax/class_field.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "syntax/object.h"
@@ -11,17 +12,50 @@ const std::string ClassAssign::NO_CLASS_FIELD_VALUE = "--";
 
 namespace {
 
-std::string Trim(const std::string& s)
+// Splits a text at white space into its words.
+std::vector<std::string> SplitWords(const std::string& text)
 {
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) {
-        ++b;
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : text) {
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            if (!word.empty()) {
+                words.push_back(word);
+                word.clear();
+            }
+        } else {
+            word += ch;
+        }
     }
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) {
-        --e;
+    if (!word.empty()) {
+        words.push_back(word);
     }
-    return s.substr(b, e - b);
+    return words;
+}
+
+// The first index at or after from where the words of keyword stand as whole
+// words of text, or npos: "SUCCESSFUL OUTCOME" is not found in
+// "UNSUCCESSFUL OUTCOME", nor NAME in NAMES-1.
+size_t FindWords(const std::vector<std::string>& text, const std::vector<std::string>& keyword, size_t from)
+{
+    if (keyword.empty() || text.size() < keyword.size()) {
+        return std::string::npos;
+    }
+    for (size_t i = from; i + keyword.size() <= text.size(); ++i) {
+        if (std::equal(keyword.begin(), keyword.end(), text.begin() + static_cast<std::ptrdiff_t>(i))) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, size_t begin, size_t end)
+{
+    std::string text;
+    for (size_t i = begin; i < end; ++i) {
+        text += (i > begin ? " " : "") + words[i];
+    }
+    return text;
 }
 
 }  // namespace
@@ -39,10 +73,15 @@ Ret ClassFieldSpec::FromToken(Token& token)
         Tokens parts(spec);
         name = TokText(parts.Next());
     } else if (IsRule(spec, RULE_FixedTypeValueFieldSpec)) {
-        unique = TokText(spec).find("UNIQUE") != std::string::npos;
         Tokens parts(spec);
         name = TokText(parts.Next());
         type = parts.Next();
+        // UNIQUE is the keyword right after the field's type; the same letters
+        // inside a type name (UNIQUE-Code) mark nothing.
+        if (type.rule != nullptr && type.end <= spec.end) {
+            std::vector<std::string> after = SplitWords(std::string(spec.textBase + type.end, spec.end - type.end));
+            unique = !after.empty() && after[0] == "UNIQUE";
+        }
     }
     return RET_OK;
 }
@@ -70,23 +109,38 @@ Ret ClassAssign::FromToken(Token& token, unsigned long id)
     }
     Tokens syntaxParts(withSyntax);
     Token syntaxList = syntaxParts.Next();
-    for (Token& element : syntaxList.children) {
+    return ReadSyntaxElements(syntaxList);
+}
+
+// Reads the WITH SYNTAX elements in their written order; an optional group is
+// read whole, nested groups included, so every keyword of
+// [ARGUMENT &Arg RESULT &Res] names its field.
+Ret ClassAssign::ReadSyntaxElements(Token& list)
+{
+    for (Token& element : list.children) {
         Token* x = element.children.empty() ? nullptr : &element.children[0];
         if (x != nullptr && IsRule(*x, RULE_OptionalGroup)) {
-            // Only the group's first element is read as a keyword pair.
-            Token* firstSpec = x->children.empty() ? nullptr : &x->children[0];
-            x = (firstSpec && !firstSpec->children.empty()) ? &firstSpec->children[0] : nullptr;
-        } else if (x == nullptr || !IsRule(*x, RULE_RequiredToken)) {
-            return RET_UNEXPECTED_ELEMENT;
-        }
-        if (x == nullptr || x->children.size() < 2) {
+            Ret r = ReadSyntaxElements(*x);
+            if (r != RET_OK) {
+                return r;
+            }
             continue;
         }
-        std::string keyword = TokTextTrimmed(x->children[0]);
+        if (x == nullptr || !IsRule(*x, RULE_RequiredToken)) {
+            return RET_UNEXPECTED_ELEMENT;
+        }
+        if (x->children.size() < 2) {
+            continue;
+        }
+        std::vector<std::string> keywordWords = SplitWords(TokTextTrimmed(x->children[0]));
+        std::string keyword = JoinWords(keywordWords, 0, keywordWords.size());
         std::string field = TokTextTrimmed(x->children[1]);
         for (auto& f : fields) {
             if (f.name == field) {
-                f.syntax = keyword;
+                if (f.syntax.empty()) {
+                    f.syntax = keyword;
+                    syntaxOrder.push_back(keyword);
+                }
                 break;
             }
         }
@@ -129,25 +183,31 @@ bool ClassAssign::IsUnique(const std::string& field) const
 void ClassAssign::AnalyzeSettings(const std::vector<std::string>& words,
                                   std::vector<std::pair<std::string, std::string>>& settings) const
 {
-    std::string text;
+    // The keywords are searched in the order the WITH SYNTAX list gives
+    // them, each as whole words after the previous one found; the words up
+    // to the next keyword found are the pending keyword's value.
+    std::vector<std::string> text;
     for (const auto& w : words) {
-        text += w + " ";
+        for (auto& part : SplitWords(w)) {
+            text.push_back(std::move(part));
+        }
     }
     std::string key;
     size_t p = 0;
-    for (const auto& f : fields) {
-        size_t a = text.find(f.syntax, p);
+    for (const auto& keyword : syntaxOrder) {
+        std::vector<std::string> kw = SplitWords(keyword);
+        size_t a = FindWords(text, kw, p);
         if (a == std::string::npos) {
-            settings.emplace_back(f.syntax, NO_CLASS_FIELD_VALUE);
+            settings.emplace_back(keyword, NO_CLASS_FIELD_VALUE);
             continue;
         }
         if (a > p) {
-            settings.emplace_back(key, Trim(text.substr(p, a - p)));
+            settings.emplace_back(key, JoinWords(text, p, a));
         }
-        key = f.syntax;
-        p = a + f.syntax.size();
+        key = keyword;
+        p = a + kw.size();
     }
-    settings.emplace_back(key, Trim(text.substr(p)));
+    settings.emplace_back(key, JoinWords(text, p, text.size()));
 }
 
 // ---- Class field types ----------------------------------------------------------

@@ -263,6 +263,18 @@ Ret Sequence::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, 
     for (const auto& c : rootMembers) {
         optional += c.marker.empty() ? 0 : 1;
     }
+    // The optional count is a byte and presence numbers stop below the
+    // "no presence" marker: refuse rather than wrap.
+    if (optional > kMaxExtensionMembers) {
+        ASN_LOG(RET_MEMBER_TABLE_ERROR, "Sequence %s optional member count(%zu) exceeds the maximum(%zu)",
+                ctx.name.c_str(), optional, kMaxExtensionMembers);
+        return RET_MEMBER_TABLE_ERROR;
+    }
+    if (optional + extMembers.size() > kNoPresenceBit) {
+        ASN_LOG(RET_MEMBER_TABLE_ERROR, "Sequence %s presence member count(%zu) exceeds the maximum(%u)",
+                ctx.name.c_str(), optional + extMembers.size(), static_cast<unsigned>(kNoPresenceBit));
+        return RET_MEMBER_TABLE_ERROR;
+    }
     desc.unionA = static_cast<int8_t>(optional);
     if (constrain.table && constrain.table->isOpenTypeKey) {
         ASN_LOG(RET_OK, "UNIQUE: %s", ctx.name.c_str());

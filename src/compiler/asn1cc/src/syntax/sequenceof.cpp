@@ -1,4 +1,6 @@
 // SEQUENCE OF: one element type, size bounds, one member row.
+#include <algorithm>
+
 #include "syntax/constructed_types.h"
 #include "syntax/string_types.h"
 
@@ -57,8 +59,13 @@ Ret SequenceOf::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx
     if (r != RET_OK) {
         return r;
     }
+    // PER encodes a list whose upper bound passes 64K as if unbounded; the C
+    // capacity still follows the declared bound so a static array can hold
+    // every list the type allows.
+    long declaredUb = -1;
     if (ctx.method == ASN_METHOD_APER || ctx.method == ASN_METHOD_UPER) {
         if (bounds.hasUb && bounds.ub > 65535) {
+            declaredUb = bounds.ub;
             bounds.hasUb = false;
             bounds.ub = 0;
         }
@@ -78,6 +85,9 @@ Ret SequenceOf::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx
     SetCodecNames(desc, ctx.method, names);
     desc.flags = RangeFlags(constrain.subtype && constrain.subtype->extensible, bounds.hasLb, bounds.hasUb);
     ProcPerExtFullCstr(ctx, bounds, desc);
+    if (declaredUb > 0) {
+        desc.capacity = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(declaredUb), 4294967295u));
+    }
 
     size_t row = tabs.cmMembers.size();
     tabs.cmMembers.emplace_back();

@@ -13,7 +13,7 @@ const ClassAssign& FirstClass(const Compiled& c)
     return c.tree.modules.at(0).classes.at(0);
 }
 
-TEST(SyntaxClass, SettingsAreCutByKeywordsInDeclarationOrder)
+TEST(SyntaxClass, SettingsAreCutByWholeKeywordsInSyntaxOrder)
 {
     const struct {
         const char* cls;
@@ -23,12 +23,24 @@ TEST(SyntaxClass, SettingsAreCutByKeywordsInDeclarationOrder)
         {"CLASS { &id INTEGER, &priority INTEGER, &Type } WITH SYNTAX { ID &id PRIORITY &priority TYPE &Type }",
          {"ID", "1", "TYPE", "INTEGER"},
          {{"PRIORITY", "--"}, {"ID", "1"}, {"TYPE", "INTEGER"}}},
+        // The WITH SYNTAX order rules, not the order the fields are declared in.
         {"CLASS { &Type, &id INTEGER } WITH SYNTAX { ID &id TYPE &Type }",
          {"ID", "1", "TYPE", "INTEGER"},
-         {{"", "ID 1"}, {"ID", "--"}, {"TYPE", "INTEGER"}}},
+         {{"ID", "1"}, {"TYPE", "INTEGER"}}},
+        // Keywords match whole words only.
         {"CLASS { &code INTEGER, &name INTEGER } WITH SYNTAX { CODE &code NAME &name }",
          {"CODE", "NAMES-1", "NAME", "x"},
-         {{"CODE", ""}, {"NAME", "S-1 NAME x"}}},
+         {{"CODE", "NAMES-1"}, {"NAME", "x"}}},
+        {"CLASS { &Ok, &Bad } WITH SYNTAX { [SUCCESSFUL OUTCOME &Ok] [UNSUCCESSFUL OUTCOME &Bad] }",
+         {"UNSUCCESSFUL", "OUTCOME", "Failure"},
+         {{"SUCCESSFUL OUTCOME", "--"}, {"UNSUCCESSFUL OUTCOME", "Failure"}}},
+        {"CLASS { &Ok, &Bad } WITH SYNTAX { [SUCCESSFUL OUTCOME &Ok] [UNSUCCESSFUL OUTCOME &Bad] }",
+         {"SUCCESSFUL", "OUTCOME", "Done", "UNSUCCESSFUL", "OUTCOME", "Failure"},
+         {{"SUCCESSFUL OUTCOME", "Done"}, {"UNSUCCESSFUL OUTCOME", "Failure"}}},
+        // A group is read whole, nested groups included.
+        {"CLASS { &id INTEGER, &Arg, &Res, &Err } WITH SYNTAX { ID &id [ARGUMENT &Arg RESULT &Res [ERROR &Err]] }",
+         {"ID", "7", "ARGUMENT", "A", "RESULT", "R", "ERROR", "E"},
+         {{"ID", "7"}, {"ARGUMENT", "A"}, {"RESULT", "R"}, {"ERROR", "E"}}},
         {"CLASS { &code INTEGER } WITH SYNTAX { CODE &code }", {"CODE"}, {{"CODE", ""}}},
     };
     for (const auto& row : rows) {
@@ -48,11 +60,12 @@ TEST(SyntaxClass, FieldSpecs)
     ASSERT_EQ(c->parse, RET_OK) << c->log;
     const ClassAssign& cls = FirstClass(*c);
     EXPECT_TRUE(cls.IsUnique("&id"));
-    EXPECT_TRUE(cls.IsUnique("&code"));
+    EXPECT_FALSE(cls.IsUnique("&code"));   // UNIQUE inside a type name marks nothing
     EXPECT_FALSE(cls.IsUnique("&opt"));
     ASSERT_NE(cls.FindAvailableSyntax("&Arg"), nullptr);
     EXPECT_EQ(*cls.FindAvailableSyntax("&Arg"), "ARGUMENT");
-    EXPECT_EQ(cls.FindAvailableSyntax("&Res"), nullptr);
+    ASSERT_NE(cls.FindAvailableSyntax("&Res"), nullptr);
+    EXPECT_EQ(*cls.FindAvailableSyntax("&Res"), "RESULT");
     EXPECT_EQ(cls.FindAvailableSyntax("&Plain"), nullptr);
     EXPECT_NE(cls.FindTypeToken("&id"), nullptr);
     EXPECT_EQ(cls.FindTypeToken("&Arg"), nullptr);

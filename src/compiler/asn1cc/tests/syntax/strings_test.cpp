@@ -52,7 +52,7 @@ TEST(SyntaxStrings, SizeBoundsCapacityAndWidth)
         {"SEQUENCE (SIZE(0..4294967295)) OF INTEGER", ASN_METHOD_BER, RET_OK, 4294967295u, 0, 4, "AsnBerEncodeList"},
         {"SEQUENCE OF INTEGER", ASN_METHOD_BER, RET_OK, 255, 0, 16, "AsnBerEncodeList"},
         {"SEQUENCE OF INTEGER", ASN_METHOD_UPER, RET_OK, 255, 0, 8, "AsnPerEncodeList"},
-        {"SEQUENCE (SIZE(1..100000)) OF INTEGER", ASN_METHOD_UPER, RET_OK, 256, 0, 8, "AsnPerEncodeList"},
+        {"SEQUENCE (SIZE(1..100000)) OF INTEGER", ASN_METHOD_UPER, RET_OK, 100000, 0, 8, "AsnPerEncodeList"},
         {"SEQUENCE (SIZE(1..100000)) OF INTEGER", ASN_METHOD_BER, RET_OK, 100000, 0, 4, "AsnBerEncodeList"},
         {"SEQUENCE (SIZE(1..10, ...)) OF INTEGER", ASN_METHOD_APER, RET_OK, 265, 0, 6, "AsnPerEncodeList"},
     };
@@ -111,6 +111,11 @@ TEST(SyntaxStrings, Values)
         {"BIT STRING", "'11110000'B", RET_OK, kValueString, "\xF0", 8},
         {"BIT STRING", "''B", RET_OK, kValueString, "", 0},
         {"BIT STRING", "'12'B", RET_VALUE_PARSE_FAILED, 0, "", 0},
+        // A hex string gives a BIT STRING four bits a digit.
+        {"BIT STRING", "'A5'H", RET_OK, kValueString, "\xA5", 8},
+        {"BIT STRING", "'3'H", RET_OK, kValueString, "\x30", 4},
+        {"BIT STRING", "'0F1'H", RET_OK, kValueString, "\x0F\x10", 12},
+        {"BIT STRING", "'0G'H", RET_VALUE_PARSE_FAILED, 0, "", 0},
         {"OCTET STRING", "'0A1b'H", RET_OK, kValueString, "\x0A\x1B", 2},
         {"OCTET STRING", "''H", RET_OK, kValueString, "", 0},
         {"OCTET STRING", "'ABC'H", RET_VALUE_PARSE_FAILED, 0, "", 0},
