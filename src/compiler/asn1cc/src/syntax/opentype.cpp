@@ -70,6 +70,18 @@ Ret OpenType::GetMembers(ModCtx& mctx, std::vector<std::pair<ValueAssign, std::s
         if (typeText == ClassAssign::NO_CLASS_FIELD_VALUE) {
             continue;
         }
+        // Keys are stored in 32 bits and the all-ones value marks "no key":
+        // refuse what would truncate or clash instead of selecting wrongly.
+        if (value < 0 || static_cast<unsigned long>(value) >= kNoOpenTypeKey) {
+            ASN_LOG(RET_IO_ERROR, "Open type key %ld is outside 0..%u", value, static_cast<unsigned>(kNoOpenTypeKey - 1));
+            return RET_IO_ERROR;
+        }
+        for (const auto& member : members) {
+            if (member.first == value) {
+                ASN_LOG(RET_IO_ERROR, "Open type key %ld selects two types", value);
+                return RET_IO_ERROR;
+            }
+        }
         members.emplace_back(value, WithoutContaining(typeText));
     }
     return RET_OK;

@@ -139,6 +139,31 @@ TEST(SyntaxOpenType, Failures)
         EXPECT_NE(c->gen, RET_OK) << row.body;
         EXPECT_NE(c->log.find(row.message), std::string::npos) << c->log;
     }
+    // Keys must fit 32 bits below the "no key" marker and select one type each.
+    const struct {
+        const char* objects;
+        const char* message;
+    } keyRows[] = {
+        {"{ KEY 4294967295 TYPE INTEGER }", "Open type key 4294967295 is outside 0..4294967294"},
+        {"{ KEY 4294967296 TYPE INTEGER }", "Open type key 4294967296 is outside 0..4294967294"},
+        {"{ KEY -1 TYPE INTEGER }", "Open type key -1 is outside 0..4294967294"},
+        {"{ KEY 7 TYPE INTEGER } | { KEY 7 TYPE BOOLEAN }", "Open type key 7 selects two types"},
+    };
+    for (const auto& row : keyRows) {
+        auto c = CompileAsn(InModule(std::string("K ::= CLASS { &key INTEGER, &Type } WITH SYNTAX { KEY &key TYPE &Type }\n"
+                                                 "Set K ::= { ") + row.objects + " }\n"
+                                     "T ::= SEQUENCE { key K.&key ({Set}), v K.&Type ({Set}{@key}) }"));
+        ASSERT_EQ(c->parse, RET_OK) << row.objects << c->log;
+        // The enclosing SEQUENCE reports its member's refusal as a member-table failure.
+        EXPECT_EQ(c->gen, RET_MEMBER_TABLE_ERROR) << row.objects << c->log;
+        EXPECT_NE(c->log.find(row.message), std::string::npos) << c->log;
+    }
+    auto top = CompileAsn(InModule("K ::= CLASS { &key INTEGER, &Type } WITH SYNTAX { KEY &key TYPE &Type }\n"
+                                   "Set K ::= { { KEY 4294967294 TYPE INTEGER } | { KEY 0 TYPE BOOLEAN } }\n"
+                                   "T ::= SEQUENCE { key K.&key ({Set}), v K.&Type ({Set}{@key}) }"));
+    ASSERT_EQ(top->gen, RET_OK) << top->log;
+    EXPECT_EQ(top->tabs->cmMembers[top->Desc("T::v")->memberStart].openTypeKey, 4294967294u);
+
     auto direct = CompileAsn(InModule(std::string(kErrors) + "T ::= ERROR-CLASS.&code"));
     EXPECT_EQ(direct->gen, RET_LIMIT_EXCEEDED) << direct->log;
 }
