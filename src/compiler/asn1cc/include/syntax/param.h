@@ -13,12 +13,14 @@
 
 class ParamAssign : public SyntaxHashable {
 public:
-    Ret FromToken(Token& assignment, unsigned long moduleId);
+    Ret FromToken(Token& assignment, unsigned long moduleId, const TagDefault& moduleTagMode);
     // A new, expanded instance for the actual texts args, or null.
     std::unique_ptr<TypeDef> ReParseParams(const std::vector<std::string>& args, ModCtx& mctx) const;
 
     std::string typeText;
     std::vector<std::string> params;
+    // Instances are tagged as the defining module says, wherever they are used.
+    TagDefault tagMode{false, TAG_MODE_EXPLICIT};
 };
 
 // A use T{...} of a parameterised type, replaced by its instance at expansion.

@@ -155,7 +155,7 @@ Ret Module::ProcessAssign(Token* token, std::pair<bool, AsnMethod>& method)
             r = AppendAssign(objects, [&](ObjectAssign& a) { return a.FromToken(child, id); });
             break;
         case RULE_ParameterizedAssignment:
-            r = AppendAssign(paramTypes, [&](ParamAssign& a) { return a.FromToken(child, id); });
+            r = AppendAssign(paramTypes, [&](ParamAssign& a) { return a.FromToken(child, id, tagMode); });
             break;
         default:
             break;

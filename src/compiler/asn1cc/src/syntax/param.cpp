@@ -40,8 +40,9 @@ std::string SubstituteWord(const std::string& text, const std::string& name, con
     return out;
 }
 
-Ret ParamAssign::FromToken(Token& assignment, unsigned long id)
+Ret ParamAssign::FromToken(Token& assignment, unsigned long id, const TagDefault& moduleTagMode)
 {
+    tagMode = moduleTagMode;
     Tokens outer(assignment);
     Token typeAssignment = outer.Next();
     Tokens children(typeAssignment);
@@ -80,8 +81,8 @@ std::unique_ptr<TypeDef> ParamAssign::ReParseParams(const std::vector<std::strin
         return nullptr;
     }
     auto instance = std::make_unique<TypeDef>();
-    TagDefault none{false, TAG_MODE_EXPLICIT};
-    if (instance->FromToken(*type, none) != RET_OK) {
+    TagDefault definingModule = tagMode;
+    if (instance->FromToken(*type, definingModule) != RET_OK) {
         ASN_LOG(RET_PARAM_REPARSE_FAILED, "Failed to parse tokens: %s", text.c_str());
         return nullptr;
     }

@@ -90,6 +90,15 @@ TEST(SyntaxSequence, TaggingDefaults)
     const AsnTypeInfo* e = element->Desc("T::SEQUENCE");
     ASSERT_NE(e, nullptr) << element->log;
     EXPECT_EQ(TagOf(element->tabs->cmMembers[e->memberStart + 1].tag), "1 2 2");
+    // An instance of a parameterised type keeps the tagging of the module
+    // that defines it, not that of the module using it.
+    auto instance = CompileAsn("D DEFINITIONS AUTOMATIC TAGS ::= BEGIN\nP {X} ::= SEQUENCE { a X, b BOOLEAN }\nEND\n"
+                               "U DEFINITIONS EXPLICIT TAGS ::= BEGIN\nIMPORTS P FROM D;\nT ::= P {INTEGER}\nEND\n");
+    ASSERT_EQ(instance->gen, RET_OK) << instance->log;
+    const AsnTypeInfo* t = instance->Desc("T");
+    ASSERT_EQ(t->memberCount, 2u);
+    EXPECT_EQ(TagOf(instance->tabs->cmMembers[t->memberStart].tag), "0 2 2");
+    EXPECT_EQ(TagOf(instance->tabs->cmMembers[t->memberStart + 1].tag), "1 2 2");
 }
 
 TEST(SyntaxSequence, NamesReferencesAndRecursion)

@@ -113,14 +113,14 @@ AsnDesc g_openTypesDescs[13] = {
     {
         9, 4, 0, 0, { .vint = { 2, 0 } }, 0, 0, sizeof(PointFirst),
         { .noMember = NULL }, { 0LL, 1023LL, false, { 0 } },
-        { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT },
+        { 0, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
         ASN_TYPE_INTEGER, { "Point::first", 12 }, { NULL, 0 },
         AsnPerEncodeUint, AsnPerDecodeUint, { 0 }
     },
     {
         10, 4, 0, 0, { .vint = { 2, 0 } }, 0, 0, sizeof(PointSecond),
         { .noMember = NULL }, { 0LL, 1023LL, false, { 0 } },
-        { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT },
+        { 1, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
         ASN_TYPE_INTEGER, { "Point::second", 13 }, { NULL, 0 },
         AsnPerEncodeUint, AsnPerDecodeUint, { 0 }
     },
@@ -134,7 +134,7 @@ AsnDesc g_openTypesDescs[13] = {
     {
         12, 8, 255, 0, { .vstr = { 10, 2 } }, 0, 0, sizeof(LabelledFirst),
         { .noMember = NULL }, { 0LL, 0LL, false, { 0 } },
-        { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT },
+        { 0, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
         ASN_TYPE_CSTRING, { "Labelled::first", 15 }, { NULL, 0 },
         AsnPerEncodeCharStrOthers, AsnPerDecodeCharStrOthers, { 0 }
     },
