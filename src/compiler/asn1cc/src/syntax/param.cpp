@@ -1,6 +1,7 @@
 // Parameterised type assignments and their instantiation.
 #include "syntax/param.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "peg_ctx/peg_ctx.h"
@@ -23,19 +24,51 @@ bool IsWordByte(char c)
 
 }  // namespace
 
+// The end of a comment or quoted text starting at pos, or pos when none does:
+// "--" runs to the next "--" or the line end, "/*" to "*/", and a quoted
+// text (doubled quotes inside) or a bstring/hstring to its closing quote.
+size_t SkipOpaque(const std::string& text, size_t pos)
+{
+    if (text.compare(pos, 2, "--") == 0) {
+        size_t close = text.find("--", pos + 2);
+        size_t line = text.find('\n', pos + 2);
+        size_t end = std::min(close == std::string::npos ? text.size() : close + 2,
+                              line == std::string::npos ? text.size() : line);
+        return end;
+    }
+    if (text.compare(pos, 2, "/*") == 0) {
+        size_t close = text.find("*/", pos + 2);
+        return close == std::string::npos ? text.size() : close + 2;
+    }
+    if (text[pos] == '"' || text[pos] == '\'') {
+        size_t close = text.find(text[pos], pos + 1);
+        return close == std::string::npos ? text.size() : close + 1;
+    }
+    return pos;
+}
+
 std::string SubstituteWord(const std::string& text, const std::string& name, const std::string& value)
 {
-    std::string out = text;
+    // Only whole identifiers of the body are parameters: never part of a
+    // longer name, nor anything inside a comment or a quoted text.
+    std::string out;
     size_t pos = 0;
-    while (!name.empty() && (pos = out.find(name, pos)) != std::string::npos) {
-        size_t end = pos + name.size();
-        bool whole = (pos == 0 || !IsWordByte(out[pos - 1])) && (end >= out.size() || !IsWordByte(out[end]));
-        if (!whole) {
-            pos = end;
+    while (pos < text.size()) {
+        size_t skip = SkipOpaque(text, pos);
+        if (skip != pos) {
+            out.append(text, pos, skip - pos);
+            pos = skip;
             continue;
         }
-        out.replace(pos, name.size(), value);
-        pos += value.size();
+        bool whole = !name.empty() && text.compare(pos, name.size(), name) == 0 &&
+                     (pos == 0 || !IsWordByte(text[pos - 1])) &&
+                     (pos + name.size() >= text.size() || !IsWordByte(text[pos + name.size()]));
+        if (whole) {
+            out += value;
+            pos += name.size();
+        } else {
+            out += text[pos++];
+        }
     }
     return out;
 }

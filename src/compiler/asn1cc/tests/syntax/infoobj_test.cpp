@@ -187,6 +187,10 @@ TEST(SyntaxParam, Instances)
 
     EXPECT_EQ(SubstituteWord("SEQUENCE { a T, b INTEGER, c T-2 }", "T", "BOOLEAN"),
               "SEQUENCE { a BOOLEAN, b INTEGER, c T-2 }");
+    EXPECT_EQ(SubstituteWord("SEQUENCE { a T -- T here -- , b T /* T */, c IA5String DEFAULT \"T\", d BIT STRING DEFAULT 'T'H }",
+                             "T", "X"),
+              "SEQUENCE { a X -- T here -- , b X /* T */, c IA5String DEFAULT \"T\", d BIT STRING DEFAULT 'T'H }");
+    EXPECT_EQ(SubstituteWord("a T -- T\nb T", "T", "X"), "a X -- T\nb X");
 
     const struct {
         const char* body;
