@@ -13,16 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/Sample.asn" "$work/"
 echo "--- codaracli -i Sample.asn -m der cc --values"
-if (cd "$work" && "$native/src/compiler/asn1cc/codaracli" -i Sample.asn -m der cc --values) >"$work/cc.log" 2>&1 &&
-   [ -f "$work/exports/Sample/codec_values.c" ]; then
-  tables="$work/exports/Sample"
-  tail -1 "$work/cc.log"
-else
-  # Until codaracli writes tables, the demo uses the same files written by
-  # hand in its output format.
-  tables="$here/fallback"
-  echo "(codaracli cannot generate tables in this build; using the bundled copies of its output)"
-fi
+(cd "$work" && "$native/src/compiler/asn1cc/codaracli" -i Sample.asn -m der cc --values) >"$work/cc.log" 2>&1 ||
+  { cat "$work/cc.log"; exit 1; }
+tables="$work/exports/Sample"
+tail -1 "$work/cc.log"
 
 build() {  # <compiler> <libcodara dir> <output>
   "$1" -std=gnu11 -O2 -I"$root/include/codara" -I"$tables" \
