@@ -3,10 +3,12 @@
 with one test case per value assignment, whose expected bytes come from the
 peers. Run it again when a module's values change; its output is committed.
 
-    make_cases.py <module file> [--with <module file>]... [rule ...]
+    make_cases.py <module file> [--with <module file>]... [--erlang-only T1,T2] [rule ...]
         rules: ber der aper uper xer (default all); --with names a file of
         modules the test module imports from (../shared/asn1), compiled
-        with it but not written into the cases
+        with it but not written into the cases; --erlang-only names types
+        whose DER/UPER are not compared with asn1c's (where asn1c is known
+        to be wrong, as for PER extension indexes past 63)
 
 Peers: Erlang's asn1 application (erlc -bber [+der], -bper, -buper) encodes
 every value for BER, DER, APER and UPER, and must decode its own bytes to a value
@@ -110,6 +112,11 @@ def main():
         at = args.index("--with")
         imported.append(os.path.abspath(args[at + 1]))
         del args[at:at + 2]
+    erlang_only = set()
+    if "--erlang-only" in args:
+        at = args.index("--erlang-only")
+        erlang_only = set(args[at + 1].split(","))
+        del args[at:at + 2]
     rules = args or ["ber", "der", "aper", "uper", "xer"]
     source = open(module_file, encoding="utf-8").read()
     module = re.search(r"^(\w[\w-]*)\s+DEFINITIONS", source, re.M).group(1)
@@ -131,7 +138,7 @@ def main():
             conv = None
         xer = {}
         for v, t, _ in values if conv else []:
-            for to, rule in (("der", "der"), ("per", "uper")):
+            for to, rule in () if t in erlang_only else (("der", "der"), ("per", "uper")):
                 try:
                     # asn1c writes no octet for an empty PER encoding, X.691 one zero octet.
                     theirs = asn1c_convert(conv, t, erl["ber"][v], to, work) or b"\x00"
