@@ -23,7 +23,7 @@ check_with() {
     for dir in "$work"/exports/*/; do
         for file in "$dir"*.c; do
             object="$work/$(basename "$dir")-$(basename "$file" .c)-$compiler.o"
-            "$compiler" $flags -fPIC -I"$dir" -I"$runtime" -I"$src/stub_include" -c "$file" -o "$object"
+            "$compiler" $flags -fPIC -I"$dir" -I"$runtime" -c "$file" -o "$object"
             objects="$objects $object"
         done
         # The test-case template must expand to a valid table.
