@@ -171,29 +171,22 @@ static void DecodeGeneral(const AsnDesc *desc, void *value, AsnCtx *ctx)
     }
 }
 
-void AsnPerEncodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_ENCODER_ENTRY(desc, value, ctx);
-    EncodeGeneral(desc, value, ctx);
-}
+/* The exported bit and octet string codecs differ only in the shape they
+ * take: a general length or a fixed size. */
+#define PER_STRING_CODECS(Name, Shape)                                        \
+    void AsnPerEncode##Name(const AsnDesc *desc, void *value, AsnCtx *ctx)   \
+    {                                                                         \
+        ASN_ENCODER_ENTRY(desc, value, ctx);                                  \
+        Encode##Shape(desc, value, ctx);                                      \
+    }                                                                         \
+    void AsnPerDecode##Name(const AsnDesc *desc, void *value, AsnCtx *ctx)   \
+    {                                                                         \
+        ASN_DECODER_ENTRY(desc, value, ctx);                                  \
+        Decode##Shape(desc, value, ctx);                                      \
+    }
 
-void AsnPerDecodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_DECODER_ENTRY(desc, value, ctx);
-    DecodeGeneral(desc, value, ctx);
-}
-
-void AsnPerEncodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_ENCODER_ENTRY(desc, value, ctx);
-    EncodeGeneral(desc, value, ctx);
-}
-
-void AsnPerDecodeOctString(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_DECODER_ENTRY(desc, value, ctx);
-    DecodeGeneral(desc, value, ctx);
-}
+PER_STRING_CODECS(BitString, General)
+PER_STRING_CODECS(OctString, General)
 
 /* Fixed sizes: octet-aligned in the aligned variant when the value takes
  * more than two octets (X.691 16.9, 17.7). The same holds for an extensible
@@ -273,26 +266,5 @@ static void DecodeFixed(const AsnDesc *desc, void *value, AsnCtx *ctx)
     }
 }
 
-void AsnPerEncodeBitStringEq(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_ENCODER_ENTRY(desc, value, ctx);
-    EncodeFixed(desc, value, ctx);
-}
-
-void AsnPerDecodeBitStringEq(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_DECODER_ENTRY(desc, value, ctx);
-    DecodeFixed(desc, value, ctx);
-}
-
-void AsnPerEncodeOctStringEq(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_ENCODER_ENTRY(desc, value, ctx);
-    EncodeFixed(desc, value, ctx);
-}
-
-void AsnPerDecodeOctStringEq(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    ASN_DECODER_ENTRY(desc, value, ctx);
-    DecodeFixed(desc, value, ctx);
-}
+PER_STRING_CODECS(BitStringEq, Fixed)
+PER_STRING_CODECS(OctStringEq, Fixed)
