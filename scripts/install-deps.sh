@@ -16,6 +16,7 @@ PACKAGES=(
   # peers for interoperability tests and benchmarks
   asn1c erlang-base erlang-asn1
   libjemalloc2 libjemalloc-dev libtcmalloc-minimal4 libgoogle-perftools-dev libmimalloc2.0 libmimalloc-dev
+  libsimde-dev
   # programs run under the allocator in the drop-in tests
   coreutils git
 )

@@ -40,17 +40,17 @@ typedef union __attribute__((aligned(8))) __trovec_v64 {
  * makes the procedure-call standard start the register pair at an even
  * register; the other members only give names to the lanes. */
 typedef union __attribute__((aligned(16))) __trovec_v128 {
-  unsigned __int128 __whole;
+  __extension__ unsigned __int128 __whole;
   TROVEC_LANES(16);
 } __trovec_v128;
 
 typedef union __attribute__((aligned(32))) __trovec_v256 {
-  unsigned __int128 __half[2];
+  __extension__ unsigned __int128 __half[2];
   TROVEC_LANES(32);
 } __trovec_v256;
 
 typedef union __attribute__((aligned(64))) __trovec_v512 {
-  unsigned __int128 __quarter[4];
+  __extension__ unsigned __int128 __quarter[4];
   TROVEC_LANES(64);
 } __trovec_v512;
 

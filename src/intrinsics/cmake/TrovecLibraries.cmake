@@ -34,7 +34,10 @@ function(trovec_build name bits march is512)
   if(TARGET boundscheck)
     target_link_libraries(${name} PRIVATE boundscheck)
   endif()
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # An export calling another export still calls the exported function,
+  # but bound inside the library: a direct branch, no PLT stub and no
+  # symbol lookup. Data is never exported, so only functions are concerned.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic-functions)
 
   add_library(${name}_static STATIC $<TARGET_OBJECTS:${name}_objs>)
   target_include_directories(${name}_static PUBLIC

@@ -9,6 +9,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <arm_neon.h>
+
 #include "trovec_all.h"
 
 #define TV_HIDDEN __attribute__((visibility("hidden")))
@@ -28,13 +30,49 @@
 #define TV_BUILD_512 0
 #endif
 
-/* Reinterpretation without aliasing trouble; compiles to register moves. */
+/* The register pair of a 128-bit value and a vector register, both ways,
+ * without memory: the halves go in with fmov + ins and come out with
+ * fmov + umov. (A whole-object copy between the integer aggregate and a
+ * vector makes GCC spill the pair to the stack and reload it.) */
+static inline uint64x2_t tv_pair_q(uint64_t lo, uint64_t hi) {
+  return vcombine_u64(vcreate_u64(lo), vcreate_u64(hi));
+}
+static inline uint64x2_t tv_v128_q(__trovec_v128 a) {
+  return tv_pair_q((uint64_t)a.__whole, (uint64_t)(a.__whole >> 64));
+}
+static inline __trovec_v128 tv_q_v128(uint64x2_t v) {
+  __trovec_v128 r;
+  r.__whole = (unsigned __int128)vgetq_lane_u64(v, 1) << 64 | vgetq_lane_u64(v, 0);
+  return r;
+}
+
+/* A 128-bit part of a 256- or 512-bit argument. Wide arguments arrive by
+ * reference, so this is one load from the caller's storage. */
+#define TV_PART128(wide, index) (tv_part128_((wide).__u8, (index)))
+static inline __trovec_v128 tv_part128_(const unsigned char *bytes, unsigned index) {
+  __trovec_v128 r;
+  __builtin_memcpy(&r, bytes + 16 * index, 16);
+  return r;
+}
+
+/* Reinterpretation without aliasing trouble; compiles to register moves.
+ * A 128-bit integer aggregate becoming a vector takes the register-pair
+ * path above; every other direction is a plain copy, which GCC already
+ * keeps in registers. */
+#define TV_IS_V128_(x) _Generic((x), __trovec_v128: 1, default: 0)
 #define TV_BITCAST(type, value)                                              \
   ({                                                                         \
     __typeof__(value) tv_from_ = (value);                                    \
     type tv_to_;                                                             \
     _Static_assert(sizeof(tv_from_) == sizeof(tv_to_), "bitcast size");     \
-    __builtin_memcpy(&tv_to_, &tv_from_, sizeof tv_to_);                     \
+    if (TV_IS_V128_(tv_from_) && !TV_IS_V128_(tv_to_)) {                     \
+      uint64_t tv_half_[2];                                                  \
+      __builtin_memcpy(tv_half_, &tv_from_, 16);                             \
+      uint64x2_t tv_q_ = tv_pair_q(tv_half_[0], tv_half_[1]);                \
+      __builtin_memcpy(&tv_to_, &tv_q_, sizeof tv_to_);                      \
+    } else {                                                                 \
+      __builtin_memcpy(&tv_to_, &tv_from_, sizeof tv_to_);                   \
+    }                                                                        \
     tv_to_;                                                                  \
   })
 

@@ -19,17 +19,21 @@
   X(f64, float64x2_t, float64x1_t)
 
 /* tv_q_u8(__m128i) -> uint8x16_t, tv_m128_u8(uint8x16_t) -> __m128i,
- * tv_d_u8(__m64) -> uint8x8_t, tv_m64_u8(uint8x8_t) -> __m64, ... */
+ * tv_d_u8(__m64) -> uint8x8_t, tv_m64_u8(uint8x8_t) -> __m64, ...
+ * The 128-bit views move the register pair in and out directly (see
+ * tv_v128_q), never through the stack. */
 #define TV_DEFINE_VIEW(suffix, qtype, dtype)                                 \
   static inline qtype tv_q_##suffix(__m128i a) {                             \
-    return TV_BITCAST(qtype, a);                                             \
+    return (qtype)tv_v128_q(a);                                              \
   }                                                                          \
   static inline __m128i tv_m128_##suffix(qtype v) {                          \
-    return TV_BITCAST(__m128i, v);                                           \
+    return tv_q_v128((uint64x2_t)v);                                         \
   }                                                                          \
-  static inline dtype tv_d_##suffix(__m64 a) { return TV_BITCAST(dtype, a); } \
+  static inline dtype tv_d_##suffix(__m64 a) { return (dtype)a.__whole; }    \
   static inline __m64 tv_m64_##suffix(dtype v) {                             \
-    return TV_BITCAST(__m64, v);                                             \
+    __m64 r;                                                                 \
+    r.__whole = (uint64_t)v;                                                 \
+    return r;                                                                \
   }
 TV_NEON_VIEWS(TV_DEFINE_VIEW)
 #undef TV_DEFINE_VIEW

@@ -67,3 +67,12 @@ set_source_files_properties(${avx512_object} PROPERTIES EXTERNAL_OBJECT TRUE GEN
 add_dependencies(trovec_avx512_link trovec_avx512)
 target_link_libraries(trovec_avx512_link PRIVATE trovec)
 add_test(NAME trovec_avx512_link COMMAND trovec_avx512_link)
+
+# Every public header compiles in strict ISO builds (-Wpedantic -Werror),
+# as C and as C++; this is a build check only.
+add_library(trovec_strict_headers_c OBJECT tests/unit/strict_headers.c)
+add_library(trovec_strict_headers_cxx OBJECT tests/unit/strict_headers.cc)
+foreach(t trovec_strict_headers_c trovec_strict_headers_cxx)
+  target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
+  target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endforeach()

@@ -1,0 +1,2 @@
+/* The C++ half of the strict-header check. */
+#include "strict_headers.c"
