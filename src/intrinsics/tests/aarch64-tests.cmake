@@ -31,6 +31,10 @@ endforeach()
 # Unit tests of behaviour the x86 silicon cannot serve as a reference for
 # (the library's own decisions, memory effects, ABI, exports).
 file(GLOB TROVEC_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/*_test.cc)
+# Tests that call SVE kernels directly need the SVE types (no fixed length:
+# they run on both builds' vector lengths).
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/cmp_sve_test.cc
+  PROPERTIES COMPILE_OPTIONS "-march=armv8.2-a+fp16+sve")
 foreach(build trovec trovec512)
   set(suffix sve256)
   if(build STREQUAL "trovec512")

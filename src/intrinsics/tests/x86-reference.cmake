@@ -44,3 +44,11 @@ foreach(entry ${TROVEC_FAMILIES})
   add_test(NAME trovec_vectors_${family} COMMAND ${gen} check ${vectors})
   set_tests_properties(trovec_vectors_${family} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
+
+# The half-precision reference model agrees with F16C silicon on every
+# half pattern (skipped without F16C).
+add_executable(trovec_half_reference ${TROVEC_HARNESS_DIR}/half_reference_check.c)
+target_compile_options(trovec_half_reference PRIVATE -O2 -frounding-math)
+target_link_libraries(trovec_half_reference PRIVATE m)
+add_test(NAME trovec_half_reference COMMAND trovec_half_reference)
+set_tests_properties(trovec_half_reference PROPERTIES SKIP_RETURN_CODE 77)
