@@ -6,6 +6,13 @@ foreach(unit ${TROVEC_UNITS})
   list(APPEND TROVEC_SOURCES ${unit_sources})
 endforeach()
 
+# The 128-bit SVE unit assumes no vector length (it addresses 16-byte images
+# under 16-byte predicates), so it is compiled for none in every build: the
+# code libtrovec512 runs as a stand-in and the code of trovec_vl128 are the
+# same as libtrovec's. Source options come after the target's, so this wins.
+file(GLOB TROVEC_VL_AGNOSTIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sve128vl/*.c)
+set_property(SOURCE ${TROVEC_VL_AGNOSTIC_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -msve-vector-bits=scalable)
+
 set(TROVEC_ARCH_BASE armv8.2-a+fp16+bf16+i8mm+aes+crc+sha2+sve)
 set(TROVEC_COMMON_FLAGS
   -fvisibility=hidden
@@ -56,14 +63,14 @@ trovec_build(trovec512 512 ${TROVEC_ARCH_BASE}+sve2 1)
 # object carries its own hidden copies of the read-only tables and kernels
 # it uses (base/lane_bits.c and the kernels unit); every other call goes to
 # libtrovec's exports, so `cc app.c <object>.o -ltrovec` links.
-#   trovec_relocatable(<name> <unit dir>)
-function(trovec_relocatable name unit)
+#   trovec_relocatable(<name> <unit dir> <vector bits or "scalable">)
+function(trovec_relocatable name unit bits)
   file(GLOB unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${unit}/*.c)
   file(GLOB kernel_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/kernels/*.c)
   add_library(${name}_parts OBJECT ${unit_sources} ${kernel_sources}
     ${CMAKE_CURRENT_SOURCE_DIR}/base/lane_bits.c)
   target_compile_options(${name}_parts PRIVATE
-    -march=${TROVEC_ARCH_BASE} -msve-vector-bits=256 ${TROVEC_COMMON_FLAGS})
+    -march=${TROVEC_ARCH_BASE} -msve-vector-bits=${bits} ${TROVEC_COMMON_FLAGS})
   target_compile_definitions(${name}_parts PRIVATE TV_BUILD_512=0)
   target_include_directories(${name}_parts PRIVATE
     ${CMAKE_SOURCE_DIR}/include/trovec ${CMAKE_CURRENT_SOURCE_DIR}/include)
@@ -76,4 +83,6 @@ function(trovec_relocatable name unit)
   set_property(TARGET ${name} PROPERTY TROVEC_OBJECT ${output})
 endfunction()
 
-trovec_relocatable(trovec_avx512 sve512)
+trovec_relocatable(trovec_avx512 sve512 256)
+# Runs on any SVE vector length, so nothing in it may fix one.
+trovec_relocatable(trovec_vl128 sve128vl scalable)

@@ -80,3 +80,23 @@ foreach(t trovec_strict_headers_c trovec_strict_headers_cxx)
   target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
   target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endforeach()
+
+# trovec_vl128 carries the SVE masked 128-bit forms for static linking. Its
+# symbols: each function under its plain name and its hidden _sve alias,
+# nothing undefined but library functions. Linked into a program with
+# libtrovec it runs under 256-bit SVE, with libtrovec512 under 512-bit.
+get_property(vl128_object TARGET trovec_vl128 PROPERTY TROVEC_OBJECT)
+set_source_files_properties(${vl128_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+add_test(NAME trovec_vl128_symbols
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${vl128_object}
+    -DLIB=$<TARGET_FILE:trovec>
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-relocatable.cmake)
+foreach(build trovec trovec512)
+  add_executable(${build}_vl128_link tests/unit/vl128_link.c ${vl128_object})
+  add_dependencies(${build}_vl128_link trovec_vl128)
+  target_link_libraries(${build}_vl128_link PRIVATE ${build} ${CMAKE_DL_LIBS})
+  if(build STREQUAL "trovec512")
+    kit_use_sve512(${build}_vl128_link)
+  endif()
+  add_test(NAME ${build}_vl128_link COMMAND ${build}_vl128_link)
+endforeach()

@@ -3,7 +3,12 @@
 #  - they export functions only (no data object);
 #  - no hidden twin (<name>_neon, <name>_sve) leaks, beyond the library's
 #    own additions that carry such a suffix in their public name;
-#  - every function declared in the public family headers is exported.
+#  - every function declared in the public family headers is exported;
+#  - each build exports the form it should (full symbol tables): in
+#    libtrovec every exported name with a <name>_sve symbol is that
+#    symbol's entry; in libtrovec512 every exported _mm_/_mm256_ name with a
+#    <name>_neon symbol is that one's. A twin whose other form has not
+#    landed yet is exported weakly as a stand-in and passes either way.
 # Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -P this
 set(public_suffixed _mm256_testnzc_pd_neon _mm512_castpd_si512_neon)
 
@@ -71,9 +76,48 @@ if(missing)
   list(APPEND errors "declared but not exported: ${missing}")
 endif()
 
+# Address of every defined symbol of the full table, as addr_<name>.
+function(symbol_addresses lib prefix)
+  execute_process(COMMAND ${NM} --defined-only ${lib}
+    OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${lib}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f]+ [A-Za-z] [A-Za-z0-9_]+" lines "${text}")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^([0-9a-f]+) [A-Za-z] (.*)$" "\\1;\\2" pair "${line}")
+    list(GET pair 0 addr)
+    list(GET pair 1 name)
+    set(${prefix}_${name} ${addr} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+symbol_addresses(${LIB256} a256)
+symbol_addresses(${LIB512} a512)
+set(forms 0)
+foreach(name ${f256})
+  if(DEFINED a256_${name}_sve)
+    math(EXPR forms "${forms} + 1")
+    if(NOT a256_${name} STREQUAL a256_${name}_sve)
+      list(APPEND errors "libtrovec exports ${name} not as ${name}_sve")
+    endif()
+  endif()
+endforeach()
+foreach(name ${f512})
+  if(name MATCHES "^_mm(256)?_" AND DEFINED a512_${name}_neon)
+    list(FIND public_suffixed ${name}_neon public)
+    if(public LESS 0)
+      math(EXPR forms "${forms} + 1")
+      if(NOT a512_${name} STREQUAL a512_${name}_neon)
+        list(APPEND errors "libtrovec512 exports ${name} not as ${name}_neon")
+      endif()
+    endif()
+  endif()
+endforeach()
+
 list(LENGTH f256 count)
 if(errors)
   string(REPLACE ";" "\n" text "${errors}")
   message(FATAL_ERROR "${text}")
 endif()
-message(STATUS "${count} functions exported by both builds; ${declared} declarations checked")
+message(STATUS "${count} functions exported by both builds; ${declared} declarations checked; ${forms} twin exports checked")

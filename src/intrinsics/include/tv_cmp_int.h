@@ -1,0 +1,24 @@
+/* The integer compare-predicate tables: row p (key p) of
+ * g_FunListM128<T> holds the exported named compare of x86 integer
+ * predicate p (0 eq, 1 lt, 2 le, 4 neq, 5 ge, 6 gt) on 128-bit vectors of
+ * element type T; rows 3 (false) and 7 (true) are null, since callers
+ * answer those without a compare. The rows name the exports, so they
+ * reach whatever function the loaded library exports under each name. */
+#ifndef TV_CMP_INT_H
+#define TV_CMP_INT_H
+
+#include "tv_tables.h"
+
+typedef __mmask16 (*tv_cmp_mask16_fn)(__m128i a, __m128i b);
+typedef __mmask8 (*tv_cmp_mask8_fn)(__m128i a, __m128i b);
+
+extern TV_HIDDEN const FunListEntry g_FunListM128Epi8[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epi16[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epi32[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epi64[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epu8[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epu16[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epu32[8];
+extern TV_HIDDEN const FunListEntry g_FunListM128Epu64[8];
+
+#endif

@@ -1,0 +1,68 @@
+/* Shapes of the NEON masked 128-bit forms.
+ *
+ * Each shape takes a form macro first, saying how the function is
+ * exported:
+ *   TV_EXPORTED   both builds export it under its x86 name;
+ *   TV_NEON_TWIN  it is the NEON twin of an SVE form: defined as
+ *                 <name>_neon (hidden) and exported as in neon_twin.h
+ *                 (the plain name in libtrovec512, a stand-in in
+ *                 libtrovec until the SVE form exists).
+ * The lane values come from `fn(a, b)` (or `fn(a)`): an inline NEON
+ * expression, or the exported unmasked intrinsic, which then fixes every
+ * lane value; the mask only blends. `w` is the lane width the mask
+ * governs (the result's lanes). */
+#ifndef TV_NEON128VL_MASK_COMMON_H
+#define TV_NEON128VL_MASK_COMMON_H
+
+#include "../neon128/neon_twin.h"
+#include "tv_mask128.h"
+
+#define TV_EXPORTED(ret, name, params) TROVEC_API ret name params
+#define TV_NEON_TWIN(ret, name, params)                                      \
+  TV_HIDDEN ret name##_neon params;                                          \
+  TV_EXPORT_NEON_TWIN(name, name##_neon)                                     \
+  TV_HIDDEN ret name##_neon params
+
+/* The write-mask type of a lane width. */
+#define TV_KMASK_8 __mmask16
+#define TV_KMASK_16 __mmask8
+#define TV_KMASK_32 __mmask8
+#define TV_KMASK_64 __mmask8
+
+/* _mm_mask_<op>(src, k, a, b): merge blend; _mm_maskz_<op>(k, a, b):
+ * zero blend. */
+#define TV_MASK2(F, name, w, fn)                                             \
+  F(__m128i, name, (__m128i src, TV_KMASK_##w k, __m128i a, __m128i b)) {    \
+    return tv_merge_blend(src, MaskToLaneMask(k, w), fn(a, b));              \
+  }
+#define TV_MASKZ2(F, name, w, fn)                                            \
+  F(__m128i, name, (TV_KMASK_##w k, __m128i a, __m128i b)) {                 \
+    return tv_zero_blend(MaskToLaneMask(k, w), fn(a, b));                    \
+  }
+#define TV_MASK_PAIR2(F, op, w, fn)                                          \
+  TV_MASK2(F, _mm_mask_##op, w, fn) TV_MASKZ2(F, _mm_maskz_##op, w, fn)
+/* Zero-source delegation: _mm_maskz_<op>(k, a, b) is the exported
+ * _mm_mask_<op> with an all-zero src. */
+#define TV_MASKZ2_VIA_MASK(F, op, w)                                         \
+  F(__m128i, _mm_maskz_##op, (TV_KMASK_##w k, __m128i a, __m128i b)) {       \
+    return _mm_mask_##op(tv_zero128(), k, a, b);                             \
+  }
+/* One-operand forms. */
+#define TV_MASK1(F, name, w, fn)                                             \
+  F(__m128i, name, (__m128i src, TV_KMASK_##w k, __m128i a)) {               \
+    return tv_merge_blend(src, MaskToLaneMask(k, w), fn(a));                 \
+  }
+#define TV_MASKZ1(F, name, w, fn)                                            \
+  F(__m128i, name, (TV_KMASK_##w k, __m128i a)) {                            \
+    return tv_zero_blend(MaskToLaneMask(k, w), fn(a));                       \
+  }
+#define TV_MASK_PAIR1(F, op, w, fn)                                          \
+  TV_MASK1(F, _mm_mask_##op, w, fn) TV_MASKZ1(F, _mm_maskz_##op, w, fn)
+
+/* tv_name(a, b) = op on both operands viewed as `view` lanes. */
+#define TV_LANE_OP2(name, view, op)                                          \
+  static inline __m128i name(__m128i a, __m128i b) {                         \
+    return tv_m128_##view(op(tv_q_##view(a), tv_q_##view(b)));              \
+  }
+
+#endif

@@ -1,0 +1,44 @@
+/* Linked as `app.c trovec_vl128.o -ltrovec` (or -ltrovec512): the
+ * object's own SVE forms must be the ones called, whatever the vector
+ * length, and give the masked results. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "trovec_all.h"
+
+static int failures;
+static void expect(int ok, const char *what) {
+  if (!ok) {
+    fprintf(stderr, "trovec_vl128: %s\n", what);
+    failures++;
+  }
+}
+
+/* True when fn lies in this program rather than in a shared library. */
+static int in_program(void *fn) {
+  Dl_info self, info;
+  return dladdr((void *)&in_program, &self) && dladdr(fn, &info) &&
+         self.dli_fbase == info.dli_fbase;
+}
+
+int main(void) {
+  expect(in_program((void *)&_mm_mask_add_epi8), "_mm_mask_add_epi8 is not the object's");
+  expect(in_program((void *)&_mm_maskz_add_round_sd), "_mm_maskz_add_round_sd is not the object's");
+
+  __m128i src = _mm_set1_epi8(7), a = _mm_set1_epi8(100), b = _mm_set1_epi8(-101);
+  __m128i r = _mm_mask_add_epi8(src, 0x8001, a, b);
+  for (int i = 0; i < 16; i++)
+    expect(r.__i8[i] == (i == 0 || i == 15 ? -1 : 7), "_mm_mask_add_epi8 lanes");
+
+  __m128i v = _mm_maskz_abs_epi32(0xFF, _mm_set_epi32(-4, 3, -2, 1));
+  expect(v.__i32[0] == 1 && v.__i32[1] == 2 && v.__i32[2] == 3 && v.__i32[3] == 4,
+         "_mm_maskz_abs_epi32 lanes");
+
+  __m128d d = _mm_maskz_add_round_sd(1, _mm_set_pd(5.0, 1.0), _mm_set_pd(9.0, 0x1p-60), 9);
+  expect(d.__f64[0] == 1.0 && d.__f64[1] == 5.0, "_mm_maskz_add_round_sd rounded down");
+  d = _mm_maskz_add_round_sd(1, _mm_set_pd(5.0, 1.0), _mm_set_pd(9.0, 0x1p-60), 10);
+  expect(d.__f64[0] > 1.0, "_mm_maskz_add_round_sd rounded up");
+  return failures != 0;
+}
