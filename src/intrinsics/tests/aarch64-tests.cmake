@@ -31,6 +31,12 @@ endforeach()
 # Unit tests of behaviour the x86 silicon cannot serve as a reference for
 # (the library's own decisions, memory effects, ABI, exports).
 file(GLOB TROVEC_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/*_test.cc)
+# C entry points to private inline helpers the tests exercise; compiled
+# like the library's units.
+file(GLOB TROVEC_UNIT_PROBES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/*_probe.c)
+set_property(SOURCE ${TROVEC_UNIT_PROBES} APPEND PROPERTY COMPILE_OPTIONS
+  -march=${TROVEC_ARCH_BASE} -msve-vector-bits=scalable)
+list(APPEND TROVEC_UNIT_TESTS ${TROVEC_UNIT_PROBES})
 # Tests that call SVE kernels directly need the SVE types (no fixed length:
 # they run on both builds' vector lengths).
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/cmp_sve_test.cc
