@@ -75,8 +75,12 @@ function(trovec_relocatable name unit bits)
   target_include_directories(${name}_parts PRIVATE
     ${CMAKE_SOURCE_DIR}/include/trovec ${CMAKE_CURRENT_SOURCE_DIR}/include)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
+  # The hidden copies become local to the object, so that a program can
+  # link several of these objects; the hidden _sve aliases stay global.
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_LINKER} -r -o ${output} $<TARGET_OBJECTS:${name}_parts>
+    COMMAND ${CMAKE_OBJCOPY} --localize-hidden ${output}
+    COMMAND ${CMAKE_OBJCOPY} --wildcard --globalize-symbol=*_sve ${output}
     DEPENDS ${name}_parts $<TARGET_OBJECTS:${name}_parts>
     COMMAND_EXPAND_LISTS VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${output})

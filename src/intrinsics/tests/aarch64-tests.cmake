@@ -90,7 +90,8 @@ endforeach()
 # trovec_vl128 carries the SVE masked 128-bit forms for static linking. Its
 # symbols: each function under its plain name and its hidden _sve alias,
 # nothing undefined but library functions. Linked into a program with
-# libtrovec it runs under 256-bit SVE, with libtrovec512 under 512-bit.
+# libtrovec (and trovec_avx512.o) it runs under 256-bit SVE, with
+# libtrovec512 under 512-bit.
 get_property(vl128_object TARGET trovec_vl128 PROPERTY TROVEC_OBJECT)
 set_source_files_properties(${vl128_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 add_test(NAME trovec_vl128_symbols
@@ -103,6 +104,12 @@ foreach(build trovec trovec512)
   target_link_libraries(${build}_vl128_link PRIVATE ${build} ${CMAKE_DL_LIBS})
   if(build STREQUAL "trovec512")
     kit_use_sve512(${build}_vl128_link)
+  else()
+    # With trovec_avx512.o (made for 256-bit vectors) beside it: the two
+    # objects' private copies must not clash.
+    target_sources(${build}_vl128_link PRIVATE ${avx512_object})
+    target_compile_definitions(${build}_vl128_link PRIVATE TV_WITH_AVX512_OBJECT=1)
+    add_dependencies(${build}_vl128_link trovec_avx512)
   endif()
   add_test(NAME ${build}_vl128_link COMMAND ${build}_vl128_link)
 endforeach()

@@ -1,6 +1,7 @@
-/* Linked as `app.c trovec_vl128.o -ltrovec` (or -ltrovec512): the
- * object's own SVE forms must be the ones called, whatever the vector
- * length, and give the masked results. */
+/* Linked as `app.c trovec_vl128.o -ltrovec` (with trovec_avx512.o too)
+ * or `app.c trovec_vl128.o -ltrovec512`: the object's own SVE forms must
+ * be the ones called, whatever the vector length, and give the masked
+ * results. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -40,5 +41,12 @@ int main(void) {
   expect(d.__f64[0] == 1.0 && d.__f64[1] == 5.0, "_mm_maskz_add_round_sd rounded down");
   d = _mm_maskz_add_round_sd(1, _mm_set_pd(5.0, 1.0), _mm_set_pd(9.0, 0x1p-60), 10);
   expect(d.__f64[0] > 1.0, "_mm_maskz_add_round_sd rounded up");
+
+#if TV_WITH_AVX512_OBJECT
+  unsigned char wide[64], copy[64];
+  for (int i = 0; i < 64; i++) wide[i] = (unsigned char)(i * 7);
+  _mm512_store_si512(copy, _mm512_load_si512(wide));
+  expect(memcmp(wide, copy, 64) == 0, "trovec_avx512.o beside it");
+#endif
   return failures != 0;
 }
