@@ -37,9 +37,7 @@ TROVEC_API int _mm_extract_pi16(__m64 a, int n) { return a.__u16[n & 3]; }
 TROVEC_API int _m_pextrw(__m64 a, int n) { return _mm_extract_pi16(a, n); }
 
 static inline __m64 shuffle_pi16(__m64 a, int n) {
-  __m64 r;
-  for (int i = 0; i < 4; i++) r.__u16[i] = a.__u16[(n >> (2 * i)) & 3];
-  return r;
+  return tv_m64_u8(vtbl1_u8(tv_d_u8(a), vld1_u8(g_shuffle_picks[(uint8_t)n].halves)));
 }
 TROVEC_API __m64 _mm_shuffle_pi16(__m64 a, int n) { return shuffle_pi16(a, n); }
 TROVEC_API __m64 _m_pshufw(__m64 a, int n) { return shuffle_pi16(a, n); }

@@ -19,6 +19,10 @@ set(TROVEC_COMMON_FLAGS
   # Results must not depend on the compiler fusing or folding arithmetic
   # across the FPCR changes that rounding operands make.
   -ffp-contract=off -frounding-math
+  # The intrinsics never report through errno, so sqrt and kin compile to
+  # their instructions; functions defined as one libm call per lane keep
+  # their calls (no instruction replaces those).
+  -fno-math-errno
   -fno-strict-aliasing
   -Wall -Werror=implicit-function-declaration)
 

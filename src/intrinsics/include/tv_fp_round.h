@@ -12,15 +12,20 @@
 
 /* Evaluates `expr` (a scalar or vector floating-point expression of the
  * pinned inputs) with FPCR set to `fpcr`, restores the caller's FPCR and
- * yields the result. `fpcr` may use the caller's value as tv_saved_. */
+ * yields the result. `fpcr` may use the caller's value as tv_saved_.
+ * FPCR is written only when the requested value differs from the current
+ * one (a write is far dearer than the read and the compare), and then
+ * written back once: only the bits the request changed differ. */
 #define TV_UNDER_FPCR(fpcr, type, expr, ...)                                 \
   ({                                                                         \
     uint64_t tv_saved_ = tv_fpcr_read();                                     \
-    tv_fpcr_write(fpcr);                                                     \
+    uint64_t tv_wanted_ = (fpcr);                                            \
+    _Bool tv_switch_ = tv_wanted_ != tv_saved_;                              \
+    if (tv_switch_) tv_fpcr_write(tv_wanted_);                               \
     TV_FP_PIN_ALL(__VA_ARGS__);                                              \
     type tv_result_ = (expr);                                                \
     TV_FP_PIN(tv_result_);                                                   \
-    tv_fpcr_write(tv_saved_);                                                \
+    if (tv_switch_) tv_fpcr_write(tv_saved_);                                \
     tv_result_;                                                              \
   })
 #define TV_FP_PIN_ALL(...) TV_FP_PIN_N(__VA_ARGS__, TV_FP_PIN3, TV_FP_PIN2, TV_FP_PIN1)(__VA_ARGS__)

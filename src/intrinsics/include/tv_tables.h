@@ -16,6 +16,19 @@ extern TV_HIDDEN const uint16_t g_mask_epi16[8];
 extern TV_HIDDEN const uint32_t g_mask_epi32[4];
 extern TV_HIDDEN const uint64_t g_mask_epi64[2];
 
+/* Index vectors of the 8-bit shuffle controls, one row per control: the
+ * four 2-bit fields of the control pick lanes. `words` moves 32-bit lanes
+ * (byte 4i + k is 4 * field i + k), `halves` moves the four 16-bit lanes
+ * of a 64-bit half (byte 2i + k is 2 * field i + k) and `halves_hi` the
+ * same within the upper half (plus 8). Every shuffle by an 8-bit control
+ * reads its row of this one table (kernels/shuffle_picks.c). */
+typedef struct TvShufflePicks {
+  uint8_t words[16];
+  uint8_t halves[8];
+  uint8_t halves_hi[8];
+} TvShufflePicks;
+extern TV_HIDDEN const TvShufflePicks g_shuffle_picks[256];
+
 /* One row of a per-immediate table: the key always equals the row's index
  * and is never searched; a caller masks its immediate to the table's range
  * and takes that row. */

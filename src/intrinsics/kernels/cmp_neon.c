@@ -5,60 +5,14 @@
  * NaNs, which this library does not emulate, so both rows compute the same
  * mask (each from its own kernel). */
 #include "tv_cmp_neon.h"
-#include "tv_neon.h"
-
-/* The relations every predicate is built from, per element size. Vector
- * compares are false in unordered lanes. */
-#define TV_RELATIONS(sz, ftype, view, ut, utype)                               \
-  static inline utype eq_##sz(ftype a, ftype b) { return vceqq_##view(a, b); } \
-  static inline utype lt_##sz(ftype a, ftype b) { return vcltq_##view(a, b); } \
-  static inline utype le_##sz(ftype a, ftype b) { return vcleq_##view(a, b); } \
-  static inline utype gt_##sz(ftype a, ftype b) { return vcgtq_##view(a, b); } \
-  static inline utype ge_##sz(ftype a, ftype b) { return vcgeq_##view(a, b); } \
-  static inline utype ord_##sz(ftype a, ftype b) {                           \
-    return vandq_##ut(vceqq_##view(a, a), vceqq_##view(b, b));                 \
-  }
-TV_RELATIONS(ps, float32x4_t, f32, u32, uint32x4_t)
-TV_RELATIONS(pd, float64x2_t, f64, u64, uint64x2_t)
-
-/* The mask of predicate p as bytes (p is a constant in every kernel, so
- * the switch folds away); NOT turns an ordered relation into "unordered
- * or the complement". */
-#define NOT(m) vmvnq_u8(m)
-#define TV_PREDICATE(sz, ftype, ut)                                          \
-  static inline __attribute__((always_inline)) uint8x16_t pred_##sz(         \
-      ftype x, ftype y, int p) {                                             \
-    uint8x16_t eq = vreinterpretq_u8_##ut(eq_##sz(x, y));                    \
-    uint8x16_t ord = vreinterpretq_u8_##ut(ord_##sz(x, y));                  \
-    switch (p & 15) {                                                        \
-      case 0: return eq;                                                     \
-      case 1: return vreinterpretq_u8_##ut(lt_##sz(x, y));                   \
-      case 2: return vreinterpretq_u8_##ut(le_##sz(x, y));                   \
-      case 3: return NOT(ord);                                               \
-      case 4: return NOT(eq);                                                \
-      case 5: return NOT(vreinterpretq_u8_##ut(lt_##sz(x, y)));              \
-      case 6: return NOT(vreinterpretq_u8_##ut(le_##sz(x, y)));              \
-      case 7: return ord;                                                    \
-      case 8: return vorrq_u8(eq, NOT(ord));                                 \
-      case 9: return NOT(vreinterpretq_u8_##ut(ge_##sz(x, y)));              \
-      case 10: return NOT(vreinterpretq_u8_##ut(gt_##sz(x, y)));             \
-      case 11: return vdupq_n_u8(0);                                         \
-      case 12: return vbicq_u8(ord, eq);                                     \
-      case 13: return vreinterpretq_u8_##ut(ge_##sz(x, y));                  \
-      case 14: return vreinterpretq_u8_##ut(gt_##sz(x, y));                  \
-      default: return vdupq_n_u8(0xFF);                                      \
-    }                                                                        \
-  }
-TV_PREDICATE(ps, float32x4_t, u32)
-TV_PREDICATE(pd, float64x2_t, u64)
 
 /* Kernel p of each size. */
 #define TV_KERNEL(p)                                                          \
   static uint8x16_t cmp_ps_##p(__m128 a, __m128 b) {                          \
-    return pred_ps(tv_q_f32(a), tv_q_f32(b), p);                              \
+    return tv_pred_ps(tv_q_f32(a), tv_q_f32(b), p);                              \
   }                                                                           \
   static uint8x16_t cmp_pd_##p(__m128 a, __m128 b) {                          \
-    return pred_pd(tv_q_f64(a), tv_q_f64(b), p);                              \
+    return tv_pred_pd(tv_q_f64(a), tv_q_f64(b), p);                              \
   }
 
 #define TV_EACH_PREDICATE(M)                                                  \
@@ -72,3 +26,18 @@ TV_EACH_PREDICATE(TV_KERNEL)
 #define TV_ROW_PD(p) {p, (const void *)cmp_pd_##p},
 TV_HIDDEN const FunListEntry g_FunListCmpPsNeon[32] = {TV_EACH_PREDICATE(TV_ROW_PS)};
 TV_HIDDEN const FunListEntry g_FunListCmpPdNeon[32] = {TV_EACH_PREDICATE(TV_ROW_PD)};
+
+/* Truth rows: bit 0 a < b, bit 1 a == b, bit 2 a > b, bit 3 unordered. */
+#define TV_TRUTH(bits)                                                       \
+  {(bits) & 1 ? ~0ull : 0, (bits) & 2 ? ~0ull : 0, (bits) & 4 ? ~0ull : 0,  \
+   (bits) & 8 ? ~0ull : 0}
+TV_HIDDEN const uint64_t g_cmp_truth[16][4] = {
+    TV_TRUTH(2),  /* EQ_OQ */   TV_TRUTH(1),  /* LT_OS */
+    TV_TRUTH(3),  /* LE_OS */   TV_TRUTH(8),  /* UNORD_Q */
+    TV_TRUTH(13), /* NEQ_UQ */  TV_TRUTH(14), /* NLT_US */
+    TV_TRUTH(12), /* NLE_US */  TV_TRUTH(7),  /* ORD_Q */
+    TV_TRUTH(10), /* EQ_UQ */   TV_TRUTH(9),  /* NGE_US */
+    TV_TRUTH(11), /* NGT_US */  TV_TRUTH(0),  /* FALSE_OQ */
+    TV_TRUTH(5),  /* NEQ_OQ */  TV_TRUTH(6),  /* GE_OS */
+    TV_TRUTH(4),  /* GT_OS */   TV_TRUTH(15), /* TRUE_UQ */
+};

@@ -79,18 +79,19 @@ TROVEC_API __m128d _mm_cmpunord_sd(__m128d a, __m128d b) {
 TV_COMI(comi, ss, sd, __f32, __f64)
 TV_COMI(ucomi, ss, sd, __f32, __f64)
 
-/* Compares with a predicate operand (bits above bit 4 ignored). */
+/* Compares with a predicate operand (bits above bit 4 ignored): inline,
+ * through the predicate's row of the truth table. */
 TROVEC_API __m128 _mm_cmp_ps(__m128 a, __m128 b, int imm8) {
-  return tv_m128_u8(tv_cmp_neon(g_FunListCmpPsNeon, imm8, a, b));
+  return tv_m128_u8(tv_cmp_ps(tv_q_f32(a), tv_q_f32(b), imm8));
 }
 TROVEC_API __m128d _mm_cmp_pd(__m128d a, __m128d b, int imm8) {
-  return tv_m128_u8(tv_cmp_neon(g_FunListCmpPdNeon, imm8, a, b));
+  return tv_m128_u8(tv_cmp_pd(tv_q_f64(a), tv_q_f64(b), imm8));
 }
 TROVEC_API __m128 _mm_cmp_ss(__m128 a, __m128 b, int imm8) {
-  a.__u32[0] = _mm_cmp_ps(a, b, imm8).__u32[0] ? 0xFFFFFFFFu : 0;
-  return a;
+  uint32x4_t m = vreinterpretq_u32_u8(tv_cmp_ps(tv_q_f32(a), tv_q_f32(b), imm8));
+  return tv_m128_u32(vcopyq_laneq_u32(tv_q_u32(a), 0, m, 0));
 }
 TROVEC_API __m128d _mm_cmp_sd(__m128d a, __m128d b, int imm8) {
-  a.__u64[0] = _mm_cmp_pd(a, b, imm8).__u64[0] ? ~0ull : 0;
-  return a;
+  uint64x2_t m = vreinterpretq_u64_u8(tv_cmp_pd(tv_q_f64(a), tv_q_f64(b), imm8));
+  return tv_m128_u64(vcopyq_laneq_u64(tv_q_u64(a), 0, m, 0));
 }

@@ -16,19 +16,19 @@ TV_LANEWISE(_mm_xor_epi64, __m128i, u64, veorq_u64)
 
 /* Uniform shifts. The count is unsigned (a negative int is huge): at or
  * above the lane width a logical shift gives 0 and an arithmetic one the
- * sign fill, which is the shift by width - 1. */
+ * sign fill. NEON's register shifts give exactly that for a count of the
+ * width, so the count is clamped to it (branch-free) and shifted by
+ * register. */
 #define TV_SHIFTERS(w)                                                       \
+  static inline int clamp_##w(uint64_t n) { return n > w ? w : (int)n; }   \
   static inline __m128i sll_##w(__m128i a, uint64_t n) {                     \
-    if (n > w - 1) return (__m128i){0};                                      \
-    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w((int)n)));     \
+    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(clamp_##w(n)))); \
   }                                                                          \
   static inline __m128i srl_##w(__m128i a, uint64_t n) {                     \
-    if (n > w - 1) return (__m128i){0};                                      \
-    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(-(int)n)));    \
+    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(-clamp_##w(n)))); \
   }                                                                          \
   static inline __m128i sra_##w(__m128i a, uint64_t n) {                     \
-    if (n > w - 1) n = w - 1;                                                \
-    return tv_m128_s##w(vshlq_s##w(tv_q_s##w(a), vdupq_n_s##w(-(int)n)));    \
+    return tv_m128_s##w(vshlq_s##w(tv_q_s##w(a), vdupq_n_s##w(-clamp_##w(n)))); \
   }                                                                          \
   TROVEC_API __m128i _mm_slli_epi##w(__m128i a, int n) { return sll_##w(a, (unsigned)n); } \
   TROVEC_API __m128i _mm_srli_epi##w(__m128i a, int n) { return srl_##w(a, (unsigned)n); } \

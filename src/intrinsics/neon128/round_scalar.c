@@ -55,11 +55,11 @@ TROVEC_API __m128d _mm_cvt_roundss_sd(__m128d a, __m128 b, int sae) {
 }
 TROVEC_API int _mm_comi_round_sd(__m128d a, __m128d b, int imm8, int sae) {
   (void)sae;
-  return vgetq_lane_u8(tv_cmp_neon(g_FunListCmpPdNeon, imm8, a, b), 0) != 0;
+  return vgetq_lane_u8(tv_cmp_pd(tv_q_f64(a), tv_q_f64(b), imm8), 0) != 0;
 }
 TROVEC_API int _mm_comi_round_ss(__m128 a, __m128 b, int imm8, int sae) {
   (void)sae;
-  return vgetq_lane_u8(tv_cmp_neon(g_FunListCmpPsNeon, imm8, a, b), 0) != 0;
+  return vgetq_lane_u8(tv_cmp_ps(tv_q_f32(a), tv_q_f32(b), imm8), 0) != 0;
 }
 
 /* Conversion decoding: 4 becomes the control of the current direction;

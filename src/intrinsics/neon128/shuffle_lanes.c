@@ -25,40 +25,30 @@ TV_PACK(_mm_packs_epi32, s32, vqmovn_s32, vqmovn_high_s32)
 TV_PACK(_mm_packus_epi16, s16, vqmovun_s16, vqmovun_high_s16)
 TV_PACK(_mm_packus_epi32, s32, vqmovun_s32, vqmovun_high_s32)
 
-/* Byte indices that move 32-bit lane i from lane (imm >> 2i) & 3: the
- * four 2-bit fields spread to the lanes, times 4, plus the byte offsets. */
-static inline uint8x16_t word_picks(unsigned imm) {
-  static const int32_t k_field_shift[4] = {0, -2, -4, -6};
-  uint32x4_t fields = vshlq_u32(vdupq_n_u32(imm), vld1q_s32(k_field_shift));
-  uint32x4_t base = vmulq_n_u32(vandq_u32(fields, vdupq_n_u32(3)), 0x04040404u);
-  return vreinterpretq_u8_u32(vaddq_u32(base, vdupq_n_u32(0x03020100u)));
-}
-/* The same for four 16-bit lanes (indices within a 64-bit half). */
-static inline uint8x8_t half_word_picks(unsigned imm) {
-  static const int16_t k_field_shift[4] = {0, -2, -4, -6};
-  uint16x4_t fields = vshl_u16(vdup_n_u16((uint16_t)imm), vld1_s16(k_field_shift));
-  uint16x4_t base = vmul_n_u16(vand_u16(fields, vdup_n_u16(3)), 0x0202);
-  return vreinterpret_u8_u16(vadd_u16(base, vdup_n_u16(0x0100)));
+/* Shuffles by an 8-bit control: its row of the shared index table. */
+static inline uint8x16_t word_picks(int imm) {
+  return vld1q_u8(g_shuffle_picks[(uint8_t)imm].words);
 }
 
 TROVEC_API __m128i _mm_shuffle_epi32(__m128i a, int imm8) {
-  return tv_m128_u8(vqtbl1q_u8(tv_q_u8(a), word_picks((unsigned)imm8)));
+  return tv_m128_u8(vqtbl1q_u8(tv_q_u8(a), word_picks(imm8)));
 }
 TROVEC_API __m128i _mm_shufflelo_epi16(__m128i a, int imm8) {
   uint8x16_t v = tv_q_u8(a);
-  return tv_m128_u8(vcombine_u8(vqtbl1_u8(v, half_word_picks((unsigned)imm8)), vget_high_u8(v)));
+  uint8x8_t picks = vld1_u8(g_shuffle_picks[(uint8_t)imm8].halves);
+  return tv_m128_u8(vcombine_u8(vqtbl1_u8(v, picks), vget_high_u8(v)));
 }
 TROVEC_API __m128i _mm_shufflehi_epi16(__m128i a, int imm8) {
   uint8x16_t v = tv_q_u8(a);
-  uint8x8_t picks = vadd_u8(half_word_picks((unsigned)imm8), vdup_n_u8(8));
+  uint8x8_t picks = vld1_u8(g_shuffle_picks[(uint8_t)imm8].halves_hi);
   return tv_m128_u8(vcombine_u8(vget_low_u8(v), vqtbl1_u8(v, picks)));
 }
-/* Lanes 0 and 1 from a, lanes 2 and 3 from b (table bytes 16 to 31). */
+/* Lanes 0 and 1 picked from a, lanes 2 and 3 from b. */
 TROVEC_API __m128 _mm_shuffle_ps(__m128 a, __m128 b, int imm8) {
-  static const uint8_t k_from_b[16] = {0, 0, 0, 0, 0, 0, 0, 0, 16, 16, 16, 16, 16, 16, 16, 16};
-  uint8x16x2_t ab = {{tv_q_u8(a), tv_q_u8(b)}};
-  uint8x16_t picks = vaddq_u8(word_picks((unsigned)imm8), vld1q_u8(k_from_b));
-  return tv_m128_u8(vqtbl2q_u8(ab, picks));
+  uint8x16_t picks = word_picks(imm8);
+  uint64x2_t from_a = vreinterpretq_u64_u8(vqtbl1q_u8(tv_q_u8(a), picks));
+  uint64x2_t from_b = vreinterpretq_u64_u8(vqtbl1q_u8(tv_q_u8(b), picks));
+  return tv_m128_u64(vcopyq_laneq_u64(from_a, 1, from_b, 1));
 }
 TROVEC_API __m128d _mm_shuffle_pd(__m128d a, __m128d b, int imm8) {
   __m128d r;

@@ -3,20 +3,23 @@
 
 static const uint8_t k_iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-/* Byte shifts by table lookup: out-of-range indices (a negative one wraps
- * to 240 or more) select zero, so one lookup covers every count 0 to 15. */
-TROVEC_API __m128i _mm_slli_si128(__m128i a, int imm8) {
-  if ((unsigned)imm8 > 15) return (__m128i){0};
-  uint8x16_t picks = vsubq_u8(vld1q_u8(k_iota), vdupq_n_u8((uint8_t)imm8));
+/* Byte shifts by table lookup: out-of-range indices select zero, so with
+ * the count clamped to 16 (branch-free) one lookup covers every count. */
+static inline unsigned byte_count(int imm8) {
+  return (unsigned)imm8 > 16 ? 16 : (unsigned)imm8;
+}
+static inline __m128i bytes_left(__m128i a, int imm8) {
+  uint8x16_t picks = vsubq_u8(vld1q_u8(k_iota), vdupq_n_u8((uint8_t)byte_count(imm8)));
   return tv_m128_u8(vqtbl1q_u8(tv_q_u8(a), picks));
 }
-TROVEC_API __m128i _mm_srli_si128(__m128i a, int imm8) {
-  if ((unsigned)imm8 > 15) return (__m128i){0};
-  uint8x16_t picks = vaddq_u8(vld1q_u8(k_iota), vdupq_n_u8((uint8_t)imm8));
+static inline __m128i bytes_right(__m128i a, int imm8) {
+  uint8x16_t picks = vaddq_u8(vld1q_u8(k_iota), vdupq_n_u8((uint8_t)byte_count(imm8)));
   return tv_m128_u8(vqtbl1q_u8(tv_q_u8(a), picks));
 }
-TROVEC_API __m128i _mm_bslli_si128(__m128i a, int imm8) { return _mm_slli_si128(a, imm8); }
-TROVEC_API __m128i _mm_bsrli_si128(__m128i a, int imm8) { return _mm_srli_si128(a, imm8); }
+TROVEC_API __m128i _mm_slli_si128(__m128i a, int imm8) { return bytes_left(a, imm8); }
+TROVEC_API __m128i _mm_srli_si128(__m128i a, int imm8) { return bytes_right(a, imm8); }
+TROVEC_API __m128i _mm_bslli_si128(__m128i a, int imm8) { return bytes_left(a, imm8); }
+TROVEC_API __m128i _mm_bsrli_si128(__m128i a, int imm8) { return bytes_right(a, imm8); }
 
 /* The 16 bytes at byte n of b:a:zeros; n above 32 (negative counts
  * included) is 32, all zeros. */
@@ -57,22 +60,25 @@ TV_BLENDV(_mm_blendv_ps, __m128, 32)
 TV_BLENDV(_mm_blendv_pd, __m128d, 64)
 
 /* Inserts: lane (imm & (lanes - 1)) replaced by the low bits of i. */
-#define TV_INSERT(name, w, vtype, itype, lanes)                              \
+static const uint16_t k_iota16[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+static const uint32_t k_iota32[4] = {0, 1, 2, 3};
+static const uint64_t k_iota64[2] = {0, 1};
+#define TV_INSERT(name, w, itype, lanes, iota)                               \
   TROVEC_API __m128i name(__m128i a, itype i, int imm8) {                    \
-    uint##w##_t index[lanes];                                                \
-    for (int k = 0; k < lanes; k++) index[k] = (uint##w##_t)k;               \
-    vtype at = vceqq_u##w(vld1q_u##w(index),                     \
-                                      vdupq_n_u##w((uint##w##_t)(imm8 & (lanes - 1)))); \
+    uint##w##x##lanes##_t at = vceqq_u##w(                                   \
+        vld1q_u##w(iota), vdupq_n_u##w((uint##w##_t)(imm8 & (lanes - 1))));  \
     return tv_m128_u##w(vbslq_u##w(at, vdupq_n_u##w((uint##w##_t)i), tv_q_u##w(a))); \
   }
-TV_INSERT(_mm_insert_epi8, 8, uint8x16_t, int, 16)
-TV_INSERT(_mm_insert_epi16, 16, uint16x8_t, int, 8)
-TV_INSERT(_mm_insert_epi32, 32, uint32x4_t, int, 4)
-TV_INSERT(_mm_insert_epi64, 64, uint64x2_t, long long, 2)
+TV_INSERT(_mm_insert_epi8, 8, int, 16, k_iota)
+TV_INSERT(_mm_insert_epi16, 16, int, 8, k_iota16)
+TV_INSERT(_mm_insert_epi32, 32, int, 4, k_iota32)
+TV_INSERT(_mm_insert_epi64, 64, long long, 2, k_iota64)
 
-/* Extracts: the lane shifted down to the bottom of the 128-bit value. */
+/* Extracts: the half holding the lane, shifted down (no 128-bit shift). */
 static inline uint64_t lane_bits(__m128i a, unsigned w, unsigned index) {
-  return (uint64_t)(a.__whole >> (w * index));
+  unsigned bit = w * index;
+  uint64_t half = bit & 64 ? (uint64_t)(a.__whole >> 64) : (uint64_t)a.__whole;
+  return half >> (bit & 63);
 }
 TROVEC_API int _mm_extract_epi8(__m128i a, int imm8) { return (uint8_t)lane_bits(a, 8, imm8 & 15); }
 TROVEC_API int _mm_extract_epi16(__m128i a, int imm8) { return (uint16_t)lane_bits(a, 16, imm8 & 7); }

@@ -32,3 +32,20 @@ TEST(TablesTest, TableDecodingSelectsDirectionsOnlyFor8To11) {
   for (int r : {0, 3, 4, 7, 12, 255, -1})
     EXPECT_EQ(tv_fpcr_for_rounding(fpcr | (1u << 22), r), fpcr | (1u << 22)) << r;
 }
+
+// Every row of the shuffle-control table against the control's fields:
+// 32-bit lane i takes lane (c >> 2i) & 3, byte by byte; the 16-bit picks do
+// the same within the low and the high 64-bit half.
+TEST(TablesTest, ShufflePicksFollowTheControlFields) {
+  for (int c = 0; c < 256; c++) {
+    const TvShufflePicks &row = g_shuffle_picks[c];
+    for (int i = 0; i < 4; i++) {
+      const int field = (c >> (2 * i)) & 3;
+      for (int k = 0; k < 4; k++) EXPECT_EQ(row.words[4 * i + k], 4 * field + k) << c;
+      for (int k = 0; k < 2; k++) {
+        EXPECT_EQ(row.halves[2 * i + k], 2 * field + k) << c;
+        EXPECT_EQ(row.halves_hi[2 * i + k], 8 + 2 * field + k) << c;
+      }
+    }
+  }
+}
