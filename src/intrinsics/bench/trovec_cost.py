@@ -133,6 +133,8 @@ def typical_immediate(fname, pname):
 def peer_source(names, protos, skip):
     out = ["#define SIMDE_ENABLE_NATIVE_ALIASES"]
     out += ["#include <%s>" % h for h in PEER_HEADERS]
+    # The peer's native aliases leave the mask types to the compiler.
+    out += ["typedef simde__mmask%d __mmask%d;" % (w, w) for w in (8, 16, 32, 64)]
     lines = {}
     for name in names:
         if name in skip:

@@ -3,22 +3,21 @@
  * 4 ne, 5 ge (not lt), 6 gt (not le), 7 true. */
 #include "mask_common.h"
 
-/* The lane mask of predicate p; less-than forms are the greater-than
- * compares with the operands exchanged. */
+/* The outcomes predicate p accepts: bit 0 equal, bit 1 less, bit 2
+ * greater (3 accepts none, 7 all). Each lane is exactly one outcome, so
+ * two compares and two selects give the lane mask of any predicate,
+ * without a branch. */
+static const uint8_t k_accepts[8] = {1, 2, 3, 0, 6, 5, 4, 7};
 #define TV_CMP_LANES(view, w)                                                \
   static inline uint8x16_t cmp_lanes_##view(__m128i a, __m128i b, int imm8) { \
     __typeof__(tv_q_##view(a)) x = tv_q_##view(a), y = tv_q_##view(b);      \
-    __typeof__(vceqq_##view(x, y)) r;                                        \
-    switch (imm8 & 7) {                                                      \
-      case 0: r = vceqq_##view(x, y); break;                                 \
-      case 1: r = vcgtq_##view(y, x); break;                                 \
-      case 2: r = vcgeq_##view(y, x); break;                                 \
-      case 3: r = vdupq_n_u##w(0); break;                                    \
-      case 4: r = veorq_u##w(vceqq_##view(x, y), vdupq_n_u##w((uint##w##_t)-1)); break; \
-      case 5: r = vcgeq_##view(x, y); break;                                 \
-      case 6: r = vcgtq_##view(x, y); break;                                 \
-      default: r = vdupq_n_u##w((uint##w##_t)-1); break;                     \
-    }                                                                        \
+    unsigned s = k_accepts[imm8 & 7];                                        \
+    typedef __typeof__(vceqq_##view(x, y)) lanes;                            \
+    lanes on_eq = vdupq_n_u##w(-(uint##w##_t)(s & 1));                       \
+    lanes on_lt = vdupq_n_u##w(-(uint##w##_t)(s >> 1 & 1));                  \
+    lanes on_gt = vdupq_n_u##w(-(uint##w##_t)(s >> 2));                      \
+    lanes r = vbslq_u##w(vceqq_##view(x, y), on_eq,                          \
+                         vbslq_u##w(vcgtq_##view(x, y), on_gt, on_lt));      \
     return tv_q_u8(tv_m128_u##w(r));                                         \
   }
 
