@@ -10,18 +10,23 @@ per name and a summary:
   export  all instructions of the export, plus those of the library
           functions it calls or branches to (each counted once); calls
           through the PLT (libm) count as one instruction;
-  adj     the export without its fixed price: the moves of 128-bit
-          arguments and results between the general-register pair and a
-          vector register (two per 128-bit value);
   peer    the peer's inline form, with its return;
-  ratio   adj / peer.
+  moves   the fixed price of the library's calling convention: moving
+          each 128-bit argument and result between its general-register
+          pair and a vector register (2 instructions) and each __m64 (1);
+  ratio   export / (peer + moves): 1.0 means the export costs exactly the
+          peer's inline form plus the moves (an export working on the
+          register pair directly can be under 1.0).
 
 It also lists the exports that move argument or vector registers through
 the stack. Not a timed test: nothing here runs the code.
 
 Usage:
-  trovec_cost.py --lib libtrovec.so --headers include/trovec/fam
-                 [--cc aarch64-linux-gnu-gcc] [--names a,b,c] [--rows]
+  trovec_cost.py --lib build/aarch64/src/intrinsics/libtrovec.so \
+                 --headers include/trovec/fam [--names a,b,c] [--rows]
+  trovec_cost.py --sources unit.c... --include DIR... --headers ... --names ...
+                 (builds a small shared object from library sources first:
+                 CI's build check, which needs no AArch64 build)
 Exit status 0, also when the peer header or the cross tools are missing
 (the run then says it skipped).
 """
@@ -36,6 +41,11 @@ import sys
 import tempfile
 
 MARCH = "armv8.2-a+fp16+bf16+i8mm+aes+crc+sha2+sve"
+# The library's own code-generation flags (cmake/TrovecLibraries.cmake), for
+# --sources.
+LIBRARY_FLAGS = ["-O2", "-fPIC", "-march=" + MARCH, "-msve-vector-bits=256",
+                 "-fvisibility=hidden", "-ffp-contract=off", "-frounding-math",
+                 "-fno-math-errno", "-fno-strict-aliasing", "-DTV_BUILD_512=0"]
 PEER_HEADERS = ["simde/x86/avx512.h", "simde/x86/svml.h", "simde/x86/clmul.h",
                 "simde/x86/gfni.h", "simde/x86/f16c.h", "simde/x86/fma.h",
                 "simde/x86/sse4.2.h"]
@@ -212,8 +222,6 @@ def dynamic_exports(nm, lib):
     return out
 
 
-PAIR_MOVE = re.compile(r"^(fmov\s+d\d+, x\d+|fmov\s+x\d+, d\d+|(ins|mov)\s+v\d+\.d\[1\], x\d+|"
-                       r"umov\s+x\d+, v\d+\.d\[[01]\]|mov\s+x\d+, v\d+\.d\[[01]\])")
 STACK_VALUE = re.compile(r"\b(q\d+|v\d+\.|x[0-7])\b.*\[sp")
 TARGET = re.compile(r"^([0-9a-f]+) <([^>]+)>")
 
@@ -252,13 +260,19 @@ def library_cost(funcs, exports, start, seen):
     return total
 
 
-def wide_count(typ):
-    return 1 if re.search(r"__m128", typ) else 0
+def fixed_moves(typ):
+    if re.search(r"__m128", typ) and "*" not in typ:
+        return 2
+    if re.search(r"__m64\b", typ) and "*" not in typ:
+        return 1
+    return 0
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--lib", required=True)
+    ap.add_argument("--lib")
+    ap.add_argument("--sources", nargs="*", default=[])
+    ap.add_argument("--include", action="append", default=[])
     ap.add_argument("--headers", required=True)
     ap.add_argument("--cc", default="aarch64-linux-gnu-gcc")
     ap.add_argument("--objdump", default="aarch64-linux-gnu-objdump")
@@ -276,6 +290,20 @@ def main():
         if not tool(t):
             print("trovec_cost: %s not found; skipped" % t)
             return 0
+
+    if not args.lib and not args.sources:
+        ap.error("--lib or --sources")
+    built = tempfile.TemporaryDirectory()
+    if args.sources:
+        args.lib = os.path.join(built.name, "libtrovec_part.so")
+        cmd = [args.cc] + LIBRARY_FLAGS + ["-shared", "-o", args.lib] + args.sources
+        for d in args.include:
+            cmd += ["-I", d]
+        r = run(cmd)
+        if r.returncode != 0:
+            sys.stderr.write(r.stderr[-3000:])
+            print("trovec_cost: the library sources do not compile")
+            return 1
 
     protos = prototypes(args.headers)
     exports = dynamic_exports(args.nm, args.lib)
@@ -309,27 +337,25 @@ def main():
         total = library_cost(lib_funcs, exports, addr, set())
         own = lib_funcs[addr][1]
         ret, params = protos[name]
-        pair_budget = 2 * (wide_count(ret) + sum(wide_count(t) for t, _ in params))
-        moves = min(pair_budget, sum(1 for mn, ops in own if PAIR_MOVE.match(mn + " " + ops)))
+        moves = fixed_moves(ret) + sum(fixed_moves(t) for t, _ in params)
         if any(STACK_VALUE.search(ops) and not re.search(r"x29, x30", ops) for _, ops in own):
             stack_names.append(name)
         imm = any(is_immediate(name, p, t) for t, p in params)
-        adj = total - moves
-        rows.append((name, total, adj, len(peer), adj / len(peer), imm))
+        rows.append((name, total, moves, len(peer), total / (len(peer) + moves), imm))
 
     if not rows:
         print("trovec_cost: no shared names")
         return 1
     if args.rows:
-        print("%-36s %7s %5s %5s %6s" % ("name", "export", "adj", "peer", "ratio"))
-        for name, total, adj, peer, ratio, imm in rows:
-            print("%-36s %7d %5d %5d %6.2f%s" % (name, total, adj, peer, ratio, "  imm" if imm else ""))
+        print("%-36s %7s %5s %5s %6s" % ("name", "export", "peer", "moves", "ratio"))
+        for name, total, moves, peer, ratio, imm in rows:
+            print("%-36s %7d %5d %5d %6.2f%s" % (name, total, peer, moves, ratio, "  imm" if imm else ""))
     ratios = [r[4] for r in rows]
     imm_ratios = [r[4] for r in rows if r[5]]
     at_or_under = sum(1 for r in ratios if r <= 1.0)
     all_total = sum(r[1] for r in rows)
-    print("shared names: %d (peer could not build %d: %s)" % (len(rows), len(dropped), " ".join(sorted(dropped))))
-    print("median ratio (adj/peer): %.2f; raw export/peer: %.2f" %
+    print("shared names: %d (and %d the peer header could not build)" % (len(rows), len(dropped)))
+    print("median ratio export/(peer + moves): %.2f; export/peer: %.2f" %
           (statistics.median(ratios), statistics.median(r[1] / r[3] for r in rows)))
     print("at or under the peer: %d of %d (%.0f%%)" % (at_or_under, len(rows), 100.0 * at_or_under / len(rows)))
     if imm_ratios:
@@ -338,9 +364,11 @@ def main():
     print("exports moving argument or vector registers through the stack: %d" % len(stack_names))
     worst = sorted(rows, key=lambda r: -r[4])[:args.worst]
     print("worst %d:" % len(worst))
-    for name, total, adj, peer, ratio, imm in worst:
+    for name, total, moves, peer, ratio, imm in worst:
         note = next((why for pat, why in CONTRACT_NOTES if re.search(pat, name)), "")
-        print("  %-34s %5d %5d %5d %6.2f  %s" % (name, total, adj, peer, ratio, note))
+        print("  %-34s %5d %5d %5d %6.2f  %s" % (name, total, peer, moves, ratio, note))
+    if dropped:
+        print("not built by the peer: %s" % " ".join(sorted(dropped)))
     return 0
 
 
