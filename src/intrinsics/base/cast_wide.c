@@ -33,9 +33,7 @@ TV_WIDEN512(_mm512_castps128_ps512, __m128, __m512)
 /* Narrowing casts: the low part. Wide arguments arrive by reference. */
 #define TV_NARROW(name, from, to) \
   TROVEC_API to name(from a) {    \
-    to r;                         \
-    memcpy(&r, a.__u8, sizeof r); \
-    return r;                     \
+    return TV_PART(to, a, 0);     \
   }
 TV_NARROW(_mm256_castsi256_si128, __m256i, __m128i)
 TV_NARROW(_mm256_castps256_ps128, __m256, __m128)

@@ -27,10 +27,7 @@ TV_INSERT(_mm256_insert_epi64, __m256i, long long, 4)
 
 #define TV_EXTRACT(name, wide, part, parts)                                  \
   TROVEC_API part name(wide a, int index) {                                  \
-    part r;                                                                  \
-    memcpy(&r, a.__u8 + sizeof(part) * ((unsigned)index & ((parts) - 1)),    \
-           sizeof(part));                                                    \
-    return r;                                                                \
+    return TV_PART(part, a, (unsigned)index & ((parts) - 1));                \
   }
 TV_EXTRACT(_mm256_extractf128_si256, __m256i, __m128i, 2)
 TV_EXTRACT(_mm256_extracti128_si256, __m256i, __m128i, 2)

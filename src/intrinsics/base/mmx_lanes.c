@@ -27,13 +27,18 @@ TROVEC_API int _mm_movemask_pi8(__m64 a) { return movemask_pi8(a); }
 TROVEC_API int _m_pmovmskb(__m64 a) { return movemask_pi8(a); }
 
 /* Lane indices are taken modulo the lane count. */
+/* Lane n & 3 at bit 16 * (n & 3) of the register: mask and shift, no
+ * indexed store through the stack. */
 static inline __m64 insert_pi16(__m64 a, int d, int n) {
-  a.__u16[n & 3] = (uint16_t)d;
+  unsigned at = 16u * ((unsigned)n & 3);
+  a.__whole = (a.__whole & ~(0xFFFFull << at)) | (uint64_t)(uint16_t)d << at;
   return a;
 }
 TROVEC_API __m64 _mm_insert_pi16(__m64 a, int d, int n) { return insert_pi16(a, d, n); }
 TROVEC_API __m64 _m_pinsrw(__m64 a, int d, int n) { return insert_pi16(a, d, n); }
-TROVEC_API int _mm_extract_pi16(__m64 a, int n) { return a.__u16[n & 3]; }
+TROVEC_API int _mm_extract_pi16(__m64 a, int n) {
+  return (uint16_t)(a.__whole >> (16u * ((unsigned)n & 3)));
+}
 TROVEC_API int _m_pextrw(__m64 a, int n) { return _mm_extract_pi16(a, n); }
 
 static inline __m64 shuffle_pi16(__m64 a, int n) {

@@ -23,6 +23,12 @@ set(TROVEC_COMMON_FLAGS
   # their instructions; functions defined as one libm call per lane keep
   # their calls (no instruction replaces those).
   -fno-math-errno
+  # Exports are interposable as far as the compiler knows, so it cannot
+  # merge identical ones into aliases: it makes one a thunk that calls the
+  # other, and for by-reference 256- and 512-bit arguments the thunk copies
+  # the whole argument to a realigned stack slot. Every export keeps its
+  # own body.
+  -fno-ipa-icf
   -fno-strict-aliasing
   -Wall -Werror=implicit-function-declaration)
 

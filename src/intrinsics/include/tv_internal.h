@@ -46,14 +46,20 @@ static inline __trovec_v128 tv_q_v128(uint64x2_t v) {
   return r;
 }
 
-/* A 128-bit part of a 256- or 512-bit argument. Wide arguments arrive by
- * reference, so this is one load from the caller's storage. */
-#define TV_PART128(wide, index) (tv_part128_((wide).__u8, (index)))
-static inline __trovec_v128 tv_part128_(const unsigned char *bytes, unsigned index) {
-  __trovec_v128 r;
-  __builtin_memcpy(&r, bytes + 16 * index, 16);
-  return r;
-}
+/* Part `index` (a 128-bit, 256-bit or scalar piece) of a 256- or 512-bit
+ * argument. Wide arguments arrive by reference, so this is one load from
+ * the caller's storage. (A memcpy from a member at a variable offset makes
+ * GCC copy the whole argument to a realigned stack slot first, and so
+ * does indexing the cast pointer within one expression: keep the pointer
+ * in its own variable.) The units
+ * are built with -fno-strict-aliasing.
+ *   __m128 lo = TV_PART128(a, i);  __m256 q = TV_PART(__m256, a, i); */
+#define TV_PART(type, wide, index)                                           \
+  ({                                                                         \
+    const type *tv_parts_ = (const type *)(const void *)(wide).__u8;         \
+    tv_parts_[index];                                                        \
+  })
+#define TV_PART128(wide, index) TV_PART(__trovec_v128, wide, index)
 
 /* Reinterpretation without aliasing trouble; compiles to register moves.
  * A 128-bit integer aggregate becoming a vector takes the register-pair

@@ -10,8 +10,15 @@ TV_FP_FOUR(div, vdivq)
 
 TROVEC_API __m128 _mm_sqrt_ps(__m128 a) { return tv_m128_f32(vsqrtq_f32(tv_q_f32(a))); }
 TROVEC_API __m128d _mm_sqrt_pd(__m128d a) { return tv_m128_f64(vsqrtq_f64(tv_q_f64(a))); }
-TROVEC_API __m128 _mm_sqrt_ss(__m128 a) { return tv_lane0_f32(a, _mm_sqrt_ps(a)); }
-TROVEC_API __m128d _mm_sqrt_sd(__m128d a, __m128d b) { return tv_lane0_f64(a, _mm_sqrt_pd(b)); }
+/* Scalar roots: the instruction on lane 0 alone (no errno to set). */
+TROVEC_API __m128 _mm_sqrt_ss(__m128 a) {
+  a.__f32[0] = __builtin_sqrtf(a.__f32[0]);
+  return a;
+}
+TROVEC_API __m128d _mm_sqrt_sd(__m128d a, __m128d b) {
+  a.__f64[0] = __builtin_sqrt(b.__f64[0]);
+  return a;
+}
 
 /* x86's rule, not IEEE's: max is a where a > b, else b; min is a where
  * a < b, else b. A NaN in either lane, or equal lanes (+0 and -0

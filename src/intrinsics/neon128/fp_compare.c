@@ -23,7 +23,9 @@
   static inline vtype cmpnge_##view(vtype a, vtype b) { return TV_NOT(cmpge_##view(a, b)); } \
   static inline vtype cmpord_##view(vtype a, vtype b) {                      \
     return mask_##view(vandq_##ut(vceqq_##view(a, a), vceqq_##view(b, b)));  \
-  }
+  }                                                                          \
+  /* Unordered is the complement of ordered. */                              \
+  static inline vtype cmpunord_##view(vtype a, vtype b) { return TV_NOT(cmpord_##view(a, b)); }
 TV_FP_RELATIONS(f32, float32x4_t, u32, uint32x4_t)
 TV_FP_RELATIONS(f64, float64x2_t, u64, uint64x2_t)
 
@@ -38,28 +40,7 @@ TV_FP_FOUR(cmpnle, cmpnle)
 TV_FP_FOUR(cmpngt, cmpngt)
 TV_FP_FOUR(cmpnge, cmpnge)
 TV_FP_FOUR(cmpord, cmpord)
-
-/* Unordered is the complement of ordered. */
-TROVEC_API __m128 _mm_cmpunord_ps(__m128 a, __m128 b) {
-  __m128 m = _mm_cmpord_ps(a, b);
-  m.__whole = ~m.__whole;
-  return m;
-}
-TROVEC_API __m128d _mm_cmpunord_pd(__m128d a, __m128d b) {
-  __m128d m = _mm_cmpord_pd(a, b);
-  m.__whole = ~m.__whole;
-  return m;
-}
-TROVEC_API __m128 _mm_cmpunord_ss(__m128 a, __m128 b) {
-  __m128 m = _mm_cmpord_ss(a, b);
-  m.__u32[0] = ~m.__u32[0];
-  return m;
-}
-TROVEC_API __m128d _mm_cmpunord_sd(__m128d a, __m128d b) {
-  __m128d m = _mm_cmpord_sd(a, b);
-  m.__u64[0] = ~m.__u64[0];
-  return m;
-}
+TV_FP_FOUR(cmpunord, cmpunord)
 
 /* comi and ucomi give the same results (no exception state is kept):
  * the ordered relations are false for NaN, neq is true for it. */

@@ -20,15 +20,15 @@ TV_LANEWISE(_mm_xor_epi64, __m128i, u64, veorq_u64)
  * width, so the count is clamped to it (branch-free) and shifted by
  * register. */
 #define TV_SHIFTERS(w)                                                       \
-  static inline int clamp_##w(uint64_t n) { return n > w ? w : (int)n; }   \
+  static inline int clamp_##w(uint64_t n) { return n > w ? w : (int)n; }    \
   static inline __m128i sll_##w(__m128i a, uint64_t n) {                     \
     return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(clamp_##w(n)))); \
   }                                                                          \
   static inline __m128i srl_##w(__m128i a, uint64_t n) {                     \
-    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(-clamp_##w(n)))); \
+    return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vnegq_s##w(vdupq_n_s##w(clamp_##w(n))))); \
   }                                                                          \
   static inline __m128i sra_##w(__m128i a, uint64_t n) {                     \
-    return tv_m128_s##w(vshlq_s##w(tv_q_s##w(a), vdupq_n_s##w(-clamp_##w(n)))); \
+    return tv_m128_s##w(vshlq_s##w(tv_q_s##w(a), vnegq_s##w(vdupq_n_s##w(clamp_##w(n))))); \
   }                                                                          \
   TROVEC_API __m128i _mm_slli_epi##w(__m128i a, int n) { return sll_##w(a, (unsigned)n); } \
   TROVEC_API __m128i _mm_srli_epi##w(__m128i a, int n) { return srl_##w(a, (unsigned)n); } \

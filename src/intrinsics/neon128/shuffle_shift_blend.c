@@ -62,7 +62,6 @@ TV_BLENDV(_mm_blendv_pd, __m128d, 64)
 /* Inserts: lane (imm & (lanes - 1)) replaced by the low bits of i. */
 static const uint16_t k_iota16[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 static const uint32_t k_iota32[4] = {0, 1, 2, 3};
-static const uint64_t k_iota64[2] = {0, 1};
 #define TV_INSERT(name, w, itype, lanes, iota)                               \
   TROVEC_API __m128i name(__m128i a, itype i, int imm8) {                    \
     uint##w##x##lanes##_t at = vceqq_u##w(                                   \
@@ -72,7 +71,14 @@ static const uint64_t k_iota64[2] = {0, 1};
 TV_INSERT(_mm_insert_epi8, 8, int, 16, k_iota)
 TV_INSERT(_mm_insert_epi16, 16, int, 8, k_iota16)
 TV_INSERT(_mm_insert_epi32, 32, int, 4, k_iota32)
-TV_INSERT(_mm_insert_epi64, 64, long long, 2, k_iota64)
+/* The 64-bit lane is a register of the pair: pick it. */
+TROVEC_API __m128i _mm_insert_epi64(__m128i a, long long i, int imm8) {
+  uint64_t lo = (uint64_t)a.__whole, hi = (uint64_t)(a.__whole >> 64);
+  if (imm8 & 1) hi = (uint64_t)i;
+  else lo = (uint64_t)i;
+  a.__whole = (unsigned __int128)hi << 64 | lo;
+  return a;
+}
 
 /* Extracts: the half holding the lane, shifted down (no 128-bit shift). */
 static inline uint64_t lane_bits(__m128i a, unsigned w, unsigned index) {
