@@ -4,26 +4,29 @@
  * theirs as unsigned. */
 #include "mmx_common.h"
 
-/* NEON shifts take a signed per-lane count: positive left, negative right.
- * A count of the lane width already gives 0 (or the sign fill), so the
- * count is clamped to the width, branch-free, and shifted by register. */
-#define TV_SHIFT_BY(view, bits, dir)                                         \
+/* NEON shifts take a signed per-lane count (positive left, negative
+ * right) and read its low byte. Branch-free: logical shifts shift by the
+ * count and select 0 when it reaches the width; arithmetic shifts clamp
+ * the count to the width (that shift gives the sign fill). */
+#define TV_SHIFT_LOGICAL(view, bits, dir, sign)                              \
   static inline __m64 shift_##dir##_##view(__m64 a, uint64_t count) {        \
-    int16_t n = count > bits ? bits : (int16_t)count;                        \
-    __typeof__(vdup_n_s##bits(0)) by = vdup_n_s##bits(n);                     \
-    return tv_m64_##view(vshl_##view(tv_d_##view(a), TV_DIR_##dir(bits, by))); \
+    __m64 r = tv_m64_##view(vshl_##view(tv_d_##view(a), vdup_n_s##bits(sign(int##bits##_t)count))); \
+    return count < bits ? r : (__m64){0};                                    \
   }
-#define TV_DIR_left(bits, by) (by)
-#define TV_DIR_right(bits, by) vneg_s##bits(by)
-#define TV_DIR_arith(bits, by) vneg_s##bits(by)
-TV_SHIFT_BY(u16, 16, left)
-TV_SHIFT_BY(u32, 32, left)
-TV_SHIFT_BY(u64, 64, left)
-TV_SHIFT_BY(u16, 16, right)
-TV_SHIFT_BY(u32, 32, right)
-TV_SHIFT_BY(u64, 64, right)
-TV_SHIFT_BY(s16, 16, arith)
-TV_SHIFT_BY(s32, 32, arith)
+TV_SHIFT_LOGICAL(u16, 16, left, +)
+TV_SHIFT_LOGICAL(u32, 32, left, +)
+TV_SHIFT_LOGICAL(u64, 64, left, +)
+TV_SHIFT_LOGICAL(u16, 16, right, -)
+TV_SHIFT_LOGICAL(u32, 32, right, -)
+TV_SHIFT_LOGICAL(u64, 64, right, -)
+
+#define TV_SHIFT_ARITH(view, bits)                                           \
+  static inline __m64 shift_arith_##view(__m64 a, uint64_t count) {          \
+    int n = count > bits ? bits : (int)count;                                \
+    return tv_m64_##view(vshl_##view(tv_d_##view(a), vneg_s##bits(vdup_n_s##bits(n)))); \
+  }
+TV_SHIFT_ARITH(s16, 16)
+TV_SHIFT_ARITH(s32, 32)
 
 #define TV_SHIFTS(mm, m, mmi, mi, kernel)                                    \
   TROVEC_API __m64 mm(__m64 a, __m64 count) { return kernel(a, count.__whole); } \

@@ -20,7 +20,7 @@ TV_LANEWISE(_mm_xor_epi64, __m128i, u64, veorq_u64)
  * width, so the count is clamped to it (branch-free) and shifted by
  * register. */
 #define TV_SHIFTERS(w)                                                       \
-  static inline int clamp_##w(uint64_t n) { return n > w ? w : (int)n; }    \
+  static inline int clamp_##w(uint64_t n) { return n > w ? w : (int)n; }   \
   static inline __m128i sll_##w(__m128i a, uint64_t n) {                     \
     return tv_m128_u##w(vshlq_u##w(tv_q_u##w(a), vdupq_n_s##w(clamp_##w(n)))); \
   }                                                                          \

@@ -82,9 +82,9 @@ TROVEC_API __m128i _mm_insert_epi64(__m128i a, long long i, int imm8) {
 
 /* Extracts: the half holding the lane, shifted down (no 128-bit shift). */
 static inline uint64_t lane_bits(__m128i a, unsigned w, unsigned index) {
-  unsigned bit = w * index;
-  uint64_t half = bit & 64 ? (uint64_t)(a.__whole >> 64) : (uint64_t)a.__whole;
-  return half >> (bit & 63);
+  unsigned per_half = 64 / w;
+  uint64_t half = index & per_half ? (uint64_t)(a.__whole >> 64) : (uint64_t)a.__whole;
+  return half >> (w * (index & (per_half - 1)));
 }
 TROVEC_API int _mm_extract_epi8(__m128i a, int imm8) { return (uint8_t)lane_bits(a, 8, imm8 & 15); }
 TROVEC_API int _mm_extract_epi16(__m128i a, int imm8) { return (uint16_t)lane_bits(a, 16, imm8 & 7); }
