@@ -19,21 +19,29 @@ TROVEC_API __m128d _mm_floor_sd(__m128d a, __m128d b) {
 
 /* Rounding control: 0/8 nearest (ties to even), 1/9 down, 2/10 up, 3/11
  * toward zero, anything else the current direction. Each direction has
- * its own instruction, so FPCR is never written. */
-#define TV_ROUND_BY_CONTROL(view, vtype)                                     \
-  static inline vtype round_##view(vtype v, int r) {                         \
-    switch (r) {                                                             \
-      case 0: case 8: return vrndnq_##view(v);                               \
-      case 1: case 9: return vrndmq_##view(v);                               \
-      case 2: case 10: return vrndpq_##view(v);                              \
-      case 3: case 11: return vrndq_##view(v);                               \
-      default: return vrndiq_##view(v);                                      \
-    }                                                                        \
+ * its own instruction, so FPCR is never written; the control picks it
+ * through one table of 16 entries (a jump table: no compare chain). */
+#define TV_ROUND_BY_CONTROL(name, type, view)                                \
+  TROVEC_API type name(type a, int r) {                                      \
+    static const void *const to[16] = {                                      \
+        &&nearest, &&down, &&up, &&zero, &&current, &&current, &&current,    \
+        &&current, &&nearest, &&down, &&up, &&zero, &&current, &&current,    \
+        &&current, &&current};                                               \
+    __typeof__(tv_q_##view(a)) v = tv_q_##view(a);                           \
+    goto *to[(unsigned)r <= 15 ? (unsigned)r : 4];                           \
+  nearest:                                                                   \
+    return tv_m128_##view(vrndnq_##view(v));                                 \
+  down:                                                                      \
+    return tv_m128_##view(vrndmq_##view(v));                                 \
+  up:                                                                        \
+    return tv_m128_##view(vrndpq_##view(v));                                 \
+  zero:                                                                      \
+    return tv_m128_##view(vrndq_##view(v));                                  \
+  current:                                                                   \
+    return tv_m128_##view(vrndiq_##view(v));                                 \
   }
-TV_ROUND_BY_CONTROL(f32, float32x4_t)
-TV_ROUND_BY_CONTROL(f64, float64x2_t)
-TROVEC_API __m128 _mm_round_ps(__m128 a, int r) { return tv_m128_f32(round_f32(tv_q_f32(a), r)); }
-TROVEC_API __m128d _mm_round_pd(__m128d a, int r) { return tv_m128_f64(round_f64(tv_q_f64(a), r)); }
+TV_ROUND_BY_CONTROL(_mm_round_ps, __m128, f32)
+TV_ROUND_BY_CONTROL(_mm_round_pd, __m128d, f64)
 TROVEC_API __m128 _mm_round_ss(__m128 a, __m128 b, int r) {
   return tv_lane0_f32(a, _mm_round_ps(b, r));
 }
