@@ -5,13 +5,21 @@
 
 /* Hints 1 to 3 prefetch for load into cache level 1 to 3 and keep the
  * line; everything else (0 included) does nothing. */
+/* The prefetch operation is part of the instruction, so the hint picks
+ * one of them through a table (no compare chain). */
 TROVEC_API void _mm_prefetch(void const *p, int hint) {
-  switch (hint) {
-    case 1: __asm__ volatile("prfm pldl1keep, [%0]" : : "r"(p)); break;
-    case 2: __asm__ volatile("prfm pldl2keep, [%0]" : : "r"(p)); break;
-    case 3: __asm__ volatile("prfm pldl3keep, [%0]" : : "r"(p)); break;
-    default: break;
-  }
+  static const void *const to[4] = {&&none, &&l1, &&l2, &&l3};
+  goto *to[(unsigned)hint <= 3 ? (unsigned)hint : 0];
+l1:
+  __asm__ volatile("prfm pldl1keep, [%0]" : : "r"(p));
+  return;
+l2:
+  __asm__ volatile("prfm pldl2keep, [%0]" : : "r"(p));
+  return;
+l3:
+  __asm__ volatile("prfm pldl3keep, [%0]" : : "r"(p));
+none:
+  return;
 }
 
 /* Clean and invalidate the line to the point of coherency. */
