@@ -51,15 +51,33 @@ static inline unsigned LaneMaskToMask(uint8x16_t m, int width) {
   }
 }
 
-/* The blends of a computed vector r under lane mask m. They work on the
- * bits, so one helper serves integer and floating-point lanes alike (the
- * vector types share one layout). */
-static inline __m128i tv_merge_blend(__m128i src, uint8x16_t m, __m128i r) {
-  return tv_m128_u8(vbslq_u8(m, tv_q_u8(r), tv_q_u8(src)));
+/* Any 128-bit value as byte lanes: an __m128i (moved in from its register
+ * pair) or a NEON vector of any lane type (a plain reinterpretation), so a
+ * shape can take either without a round trip through the pair. */
+#define TV_DEFINE_AS_U8(suffix, qtype, dtype)                                \
+  static inline uint8x16_t tv_as_u8_##suffix(qtype v) { return (uint8x16_t)v; }
+TV_NEON_VIEWS(TV_DEFINE_AS_U8)
+#undef TV_DEFINE_AS_U8
+static inline uint8x16_t tv_as_u8_m128(__m128i v) { return tv_q_u8(v); }
+#define TV_AS_U8(v)                                                          \
+  _Generic((v), __m128i: tv_as_u8_m128, uint8x16_t: tv_as_u8_u8,            \
+           int8x16_t: tv_as_u8_s8, uint16x8_t: tv_as_u8_u16,                 \
+           int16x8_t: tv_as_u8_s16, uint32x4_t: tv_as_u8_u32,                \
+           int32x4_t: tv_as_u8_s32, uint64x2_t: tv_as_u8_u64,                \
+           int64x2_t: tv_as_u8_s64, float32x4_t: tv_as_u8_f32,               \
+           float64x2_t: tv_as_u8_f64)(v)
+
+/* The blends of a computed value r (an __m128i or a NEON vector) under
+ * lane mask m. They work on the bits, so they serve integer and
+ * floating-point lanes alike (the vector types share one layout). */
+static inline __m128i tv_merge_blend_u8(__m128i src, uint8x16_t m, uint8x16_t r) {
+  return tv_m128_u8(vbslq_u8(m, r, tv_q_u8(src)));
 }
-static inline __m128i tv_zero_blend(uint8x16_t m, __m128i r) {
-  return tv_m128_u8(vandq_u8(m, tv_q_u8(r)));
+static inline __m128i tv_zero_blend_u8(uint8x16_t m, uint8x16_t r) {
+  return tv_m128_u8(vandq_u8(m, r));
 }
+#define tv_merge_blend(src, m, r) tv_merge_blend_u8((src), (m), TV_AS_U8(r))
+#define tv_zero_blend(m, r) tv_zero_blend_u8((m), TV_AS_U8(r))
 static inline __m128i tv_zero128(void) { return tv_m128_u8(vdupq_n_u8(0)); }
 
 #endif

@@ -8,8 +8,9 @@
  *                 (the plain name in libtrovec512, a stand-in in
  *                 libtrovec until the SVE form exists).
  * The lane values come from `fn(a, b)` (or `fn(a)`): an inline NEON
- * expression, or the exported unmasked intrinsic, which then fixes every
- * lane value; the mask only blends. `w` is the lane width the mask
+ * expression (returning a NEON vector or an __m128i), or the exported
+ * unmasked intrinsic, which then fixes every lane value; the mask only
+ * blends. `w` is the lane width the mask
  * governs (the result's lanes). */
 #ifndef TV_NEON128VL_MASK_COMMON_H
 #define TV_NEON128VL_MASK_COMMON_H
@@ -59,10 +60,11 @@
 #define TV_MASK_PAIR1(F, op, w, fn)                                          \
   TV_MASK1(F, _mm_mask_##op, w, fn) TV_MASKZ1(F, _mm_maskz_##op, w, fn)
 
-/* tv_name(a, b) = op on both operands viewed as `view` lanes. */
+/* tv_name(a, b) = op on both operands viewed as `view` lanes; the result
+ * stays a NEON vector, so the blend takes it without a round trip. */
 #define TV_LANE_OP2(name, view, op)                                          \
-  static inline __m128i name(__m128i a, __m128i b) {                         \
-    return tv_m128_##view(op(tv_q_##view(a), tv_q_##view(b)));              \
+  static inline uint8x16_t name(__m128i a, __m128i b) {                      \
+    return (uint8x16_t)op(tv_q_##view(a), tv_q_##view(b));                  \
   }
 
 #endif
