@@ -62,34 +62,38 @@ TROVEC_API int _mm_comi_round_ss(__m128 a, __m128 b, int imm8, int sae) {
   return vgetq_lane_u8(tv_cmp_ps(tv_q_f32(a), tv_q_f32(b), imm8), 0) != 0;
 }
 
-/* Conversion decoding: 4 becomes the control of the current direction;
- * 8 to 11 round with the instruction of their direction (FPCR is not
- * written). Any other control is no x86 control: it gives 0. */
-enum { TV_NOT_A_CONTROL = -1 };
-static inline int conversion_control(int r) {
-  if (r == _MM_FROUND_CUR_DIRECTION) {
-    unsigned rmode = (unsigned)(tv_fpcr_read() >> 22) & 3;
-    return rmode == 0 ? 8 : (int)g_rmode_to_round[rmode - 1];
-  }
-  return (unsigned)r - 8u <= 3u ? r : TV_NOT_A_CONTROL;
-}
-/* x rounded to an integral value by control c (8 to 11). */
-static inline double integral(double x, int c) {
-  switch (c) {
-    case 8: return __builtin_roundeven(x);
-    case 9: return __builtin_floor(x);
-    case 10: return __builtin_ceil(x);
-    default: return __builtin_trunc(x);
-  }
-}
-/* Signed results: the most negative integer when the integral value does
+/* Conversion decoding, through one table of 16 entries (no compare
+ * chain): 4 rounds in the current direction (FRINTI reads it from FPCR),
+ * 8 to 11 with the instruction of their direction (FPCR is not written).
+ * Any other control is no x86 control: it gives 0.
+ * Signed results: the most negative integer when the integral value does
  * not fit (NaN included); unsigned results: all ones. -0.4 rounds to -0,
  * which fits an unsigned result as 0. */
+#define TV_INTEGRAL(op, x) vget_lane_f64(op(vdup_n_f64(x)), 0)
 #define TV_CONVERT_ROUNDED(name, itype, lo_ok, hi_limit, indefinite)         \
   TROVEC_API itype name(__m128d a, int r) {                                  \
-    int c = conversion_control(r);                                           \
-    if (c == TV_NOT_A_CONTROL) return 0;                                     \
-    double v = integral(a.__f64[0], c);                                      \
+    static const void *const to[16] = {                                      \
+        &&none, &&none, &&none, &&none, &&current, &&none, &&none, &&none,   \
+        &&nearest, &&down, &&up, &&zero, &&none, &&none, &&none, &&none};    \
+    double x = a.__f64[0], v;                                                \
+    goto *to[(unsigned)r <= 15 ? (unsigned)r : 0];                           \
+  none:                                                                      \
+    return 0;                                                                \
+  current:                                                                   \
+    v = TV_INTEGRAL(vrndi_f64, x);                                           \
+    goto convert;                                                            \
+  nearest:                                                                   \
+    v = TV_INTEGRAL(vrndn_f64, x);                                           \
+    goto convert;                                                            \
+  down:                                                                      \
+    v = TV_INTEGRAL(vrndm_f64, x);                                           \
+    goto convert;                                                            \
+  up:                                                                        \
+    v = TV_INTEGRAL(vrndp_f64, x);                                           \
+    goto convert;                                                            \
+  zero:                                                                      \
+    v = TV_INTEGRAL(vrnd_f64, x);                                            \
+  convert:                                                                   \
     return v >= (lo_ok) && v < (hi_limit) ? (itype)v : (itype)(indefinite);  \
   }
 TV_CONVERT_ROUNDED(_mm_cvt_roundsd_i32, int, -0x1p31, 0x1p31, INT32_MIN)

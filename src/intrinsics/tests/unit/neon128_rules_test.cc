@@ -179,3 +179,30 @@ TEST_F(Neon128Rules, NeonTwinsAgreeWithThePlainNames) {
 }
 
 }  // namespace
+
+// Control 4 converts in the current direction: under each rounding mode it
+// gives what the explicit control of that direction gives, also through
+// _mm_cvtss_si64 (-2.7 becomes -2 toward zero and -3 to nearest).
+TEST_F(Neon128Rules, CurrentDirectionConversionsFollowTheRoundingMode) {
+  const struct {
+    unsigned mode;
+    int control;
+  } modes[] = {{_MM_ROUND_NEAREST, 8}, {_MM_ROUND_DOWN, 9}, {_MM_ROUND_UP, 10},
+               {_MM_ROUND_TOWARD_ZERO, 11}};
+  for (const auto &m : modes) {
+    _MM_SET_ROUNDING_MODE(m.mode);
+    for (double x : {-2.7, -2.5, 2.5, 3.5, 0.4, -0.4, 1e300, kNaN}) {
+      const __m128d d = _mm_set_sd(x);
+      EXPECT_EQ(_mm_cvt_roundsd_i64(d, 4), _mm_cvt_roundsd_i64(d, m.control)) << x;
+      EXPECT_EQ(_mm_cvt_roundsd_i32(d, 4), _mm_cvt_roundsd_i32(d, m.control)) << x;
+      EXPECT_EQ(_mm_cvt_roundsd_u32(d, 4), _mm_cvt_roundsd_u32(d, m.control)) << x;
+      EXPECT_EQ(_mm_cvt_roundsd_u64(d, 4), _mm_cvt_roundsd_u64(d, m.control)) << x;
+      EXPECT_EQ(_mm_cvtss_si64(_mm_set_ss((float)x)),
+                _mm_cvt_roundsd_i64(_mm_set_sd((float)x), m.control)) << x;
+    }
+  }
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_TOWARD_ZERO);
+  EXPECT_EQ(_mm_cvtss_si64(_mm_set_ss(-2.7f)), -2);
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
+  EXPECT_EQ(_mm_cvtss_si64(_mm_set_ss(-2.7f)), -3);
+}
