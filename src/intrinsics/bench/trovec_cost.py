@@ -60,7 +60,26 @@ CONTRACT_NOTES = [
     (r"^_mm_(rcp|rsqrt)", "x86's table-exact approximation"),
     (r"^_mm_(dp_ps|dp_pd)$", "x86's summation order, lane by lane"),
     (r"^_mm_(sin|cos|tan|exp|log|pow|cbrt|erf|asin|acos|atan|sinh|cosh|tanh|hypot|invsqrt|svml)", "one libm call per lane"),
+    (r"^_mm_pause$", "a fixed busy wait, by design"),
 ]
+
+
+def sibling_calls(funcs, exports, start):
+    """Exports the function at start calls or branches to by name."""
+    by_addr = {}
+    for name, addr in exports.items():
+        by_addr.setdefault(addr, name)
+    out = []
+    for mn, ops in funcs[start][1]:
+        if mn in ("bl", "b"):
+            m = TARGET.match(ops)
+            if not m:
+                continue
+            label = m.group(2)
+            callee = label[:-4] if label.endswith("@plt") else by_addr.get(int(m.group(1), 16))
+            if callee in exports and exports[callee] != start and callee not in out:
+                out.append(callee)
+    return out
 
 
 def run(cmd, **kw):
@@ -366,6 +385,9 @@ def main():
     print("worst %d:" % len(worst))
     for name, total, moves, peer, ratio, imm in worst:
         note = next((why for pat, why in CONTRACT_NOTES if re.search(pat, name)), "")
+        calls = sibling_calls(lib_funcs, exports, exports[name])
+        if calls:
+            note = ("calls " + ", ".join(calls) + ("; " + note if note else ""))
         print("  %-34s %5d %5d %5d %6.2f  %s" % (name, total, peer, moves, ratio, note))
     if dropped:
         print("not built by the peer: %s" % " ".join(sorted(dropped)))
