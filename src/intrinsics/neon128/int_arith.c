@@ -9,9 +9,12 @@
 TV_ADD_SUB(8)
 TV_ADD_SUB(16)
 TV_ADD_SUB(32)
-TV_ADD_SUB(64)
+/* 64-bit lanes: one general-register instruction per half. */
+TV_PAIRWISE(_mm_add_epi64, __m128i, a0 + b0, a1 + b1)
+TV_PAIRWISE(_mm_sub_epi64, __m128i, a0 - b0, a1 - b1)
 TROVEC_API __m64 _mm_add_si64(__m64 a, __m64 b) {
-  return tv_m64_s64(vadd_s64(tv_d_s64(a), tv_d_s64(b)));
+  a.__whole += b.__whole;
+  return a;
 }
 
 #define TV_SATURATING(w)                                                     \

@@ -1,18 +1,19 @@
 /* 128-bit bitwise logic and shifts. */
 #include "int_common.h"
 
-/* The bitwise forms of every vector type work on the bit patterns.
- * andnot is (NOT a) AND b: BIC inverts its second operand. */
+/* The bitwise forms of every vector type work on the bit patterns, in
+ * the register pair (two instructions, no move to a vector register).
+ * andnot is (NOT a) AND b. */
 #define TV_LOGIC(suffix, type)                                               \
-  TV_LANEWISE(_mm_and_##suffix, type, u64, vandq_u64)                        \
-  TV_LANEWISE(_mm_or_##suffix, type, u64, vorrq_u64)                         \
-  TV_LANEWISE(_mm_xor_##suffix, type, u64, veorq_u64)                        \
-  TV_LANEWISE_SWAPPED(_mm_andnot_##suffix, type, u64, vbicq_u64)
+  TV_PAIRWISE(_mm_and_##suffix, type, a0 & b0, a1 & b1)                      \
+  TV_PAIRWISE(_mm_or_##suffix, type, a0 | b0, a1 | b1)                       \
+  TV_PAIRWISE(_mm_xor_##suffix, type, a0 ^ b0, a1 ^ b1)                      \
+  TV_PAIRWISE(_mm_andnot_##suffix, type, ~a0 & b0, ~a1 & b1)
 TV_LOGIC(si128, __m128i)
 TV_LOGIC(ps, __m128)
 TV_LOGIC(pd, __m128d)
-TV_LANEWISE(_mm_xor_epi32, __m128i, u32, veorq_u32)
-TV_LANEWISE(_mm_xor_epi64, __m128i, u64, veorq_u64)
+TV_PAIRWISE(_mm_xor_epi32, __m128i, a0 ^ b0, a1 ^ b1)
+TV_PAIRWISE(_mm_xor_epi64, __m128i, a0 ^ b0, a1 ^ b1)
 
 /* Uniform shifts. The count is unsigned (a negative int is huge): at or
  * above the lane width a logical shift gives 0 and an arithmetic one the

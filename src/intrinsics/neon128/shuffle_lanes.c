@@ -9,11 +9,13 @@
 TV_UNPACK(8, u8)
 TV_UNPACK(16, u16)
 TV_UNPACK(32, u32)
-TV_UNPACK(64, u64)
+/* 64-bit interleaves pick registers of the pairs. */
+TV_PAIRWISE(_mm_unpacklo_epi64, __m128i, a0, b0)
+TV_PAIRWISE(_mm_unpackhi_epi64, __m128i, a1, b1)
 TV_LANEWISE(_mm_unpacklo_ps, __m128, u32, vzip1q_u32)
 TV_LANEWISE(_mm_unpackhi_ps, __m128, u32, vzip2q_u32)
-TV_LANEWISE(_mm_unpacklo_pd, __m128d, u64, vzip1q_u64)
-TV_LANEWISE(_mm_unpackhi_pd, __m128d, u64, vzip2q_u64)
+TV_PAIRWISE(_mm_unpacklo_pd, __m128d, a0, b0)
+TV_PAIRWISE(_mm_unpackhi_pd, __m128d, a1, b1)
 
 /* a's lanes narrowed into the low half, b's into the high half. */
 #define TV_PACK(name, view, narrow, narrow_high)                             \
