@@ -9,8 +9,10 @@
 /* Qword (imm bit 0) of a times qword (imm bit 4) of b; PMULL computes the
  * full 128-bit carry-less product. */
 TROVEC_API __m128i _mm_clmulepi64_si128(__m128i a, __m128i b, int imm) {
-  poly64_t x = (poly64_t)a.__u64[imm & 1];
-  poly64_t y = (poly64_t)b.__u64[(imm >> 4) & 1];
+  /* Picked from the register pairs (an indexed union read goes through
+   * the stack). */
+  poly64_t x = (poly64_t)(imm & 1 ? (uint64_t)(a.__whole >> 64) : (uint64_t)a.__whole);
+  poly64_t y = (poly64_t)(imm & 16 ? (uint64_t)(b.__whole >> 64) : (uint64_t)b.__whole);
   return TV_BITCAST(__m128i, vmull_p64(x, y));
 }
 
