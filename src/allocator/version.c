@@ -1,6 +1,7 @@
 /* Version record and build flavour. */
 #include <string.h>
 
+#include "kit_version.h"
 #include "rhomalloc/rhomalloc.h"
 
 static const char properties[] = "mt";
@@ -18,9 +19,9 @@ int RhoMallocGetVersion(ProductVersionRecord *record)
     STORE_FIELD(record->productName, "Torvane Lumiscale");
     STORE_FIELD(record->productVersion, "25.0.RC1");
     STORE_FIELD(record->componentName, "Lumiscale-dorn");
-    STORE_FIELD(record->componentVersion, "2.5.0");
+    STORE_FIELD(record->componentVersion, KIT_PACKAGE_VERSION);
     STORE_FIELD(record->compiler, "gcc");
     STORE_FIELD(record->packageName, "lumiscale-dorn-rhomalloc");
-    STORE_FIELD(record->packageVersion, "2.5.0");
+    STORE_FIELD(record->packageVersion, KIT_PACKAGE_VERSION);
     return 0;
 }

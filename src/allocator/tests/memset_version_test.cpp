@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "internal.h"
+#include "kit_version.h"
 #include "rhomalloc/rhomalloc.h"
 
 #include <string>
@@ -79,9 +80,9 @@ TEST(RhomallocVersion, RecordTexts)
     EXPECT_EQ(RhoMallocGetVersion(&r), 0);
     const std::pair<const char *, const char *> fields[] = {
         {r.productName, "Torvane Lumiscale"}, {r.productVersion, "25.0.RC1"},
-        {r.componentName, "Lumiscale-dorn"},  {r.componentVersion, "2.5.0"},
+        {r.componentName, "Lumiscale-dorn"},  {r.componentVersion, KIT_PACKAGE_VERSION},
         {r.compiler, "gcc"},                  {r.packageName, "lumiscale-dorn-rhomalloc"},
-        {r.packageVersion, "2.5.0"},
+        {r.packageVersion, KIT_PACKAGE_VERSION},
     };
     for (auto &f : fields) {
         EXPECT_STREQ(f.first, f.second);

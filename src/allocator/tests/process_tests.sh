@@ -54,7 +54,8 @@ case_() {
   check "$name" "$want" "$status" "$err" -- -u RHOMALLOC_ALIGNMENT -u RHOMALLOC_SINGLE_THREADED "${argv[@]}"
 }
 
-version=$'Torvane Lumiscale\n25.0.RC1\nLumiscale-dorn\n2.5.0\ngcc\nlumiscale-dorn-rhomalloc\n2.5.0\nmt'
+v=${KIT_PACKAGE_VERSION:?the package version, set by the build}
+version=$'Torvane Lumiscale\n25.0.RC1\nLumiscale-dorn\n'$v$'\ngcc\nlumiscale-dorn-rhomalloc\n'$v$'\nmt'
 case_ "version record and properties" "$version" 0 "" "$probe" version
 
 # The alignment table: 4 by default, 16 for the listed process names.

@@ -9,6 +9,7 @@ extern "C" {
 #include "codec_index.h"
 #include "codec_interfaces.h"
 }
+#include "kit_version.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ TEST(CodaraVersion, FillsTheSevenTexts)
     EXPECT_STREQ(rec.productName, "Torvane Lumiscale");
     EXPECT_STREQ(rec.productVersion, "24.0.RC4");
     EXPECT_STREQ(rec.componentName, "Lumiscale-dorn");
-    EXPECT_STREQ(rec.componentVersion, "2.5.0");
+    EXPECT_STREQ(rec.componentVersion, KIT_PACKAGE_VERSION);
     EXPECT_STREQ(rec.compiler, "gcc");
     EXPECT_STREQ(rec.packageName, "lumiscale-dorn-asn1");
-    EXPECT_STREQ(rec.packageVersion, "2.5.0");
+    EXPECT_STREQ(rec.packageVersion, KIT_PACKAGE_VERSION);
     EXPECT_EQ(sizeof rec, 7u * 64);
     EXPECT_EQ(AsnGetProductVersion(nullptr), 0xFFFFFFFFu);
 }
