@@ -76,6 +76,9 @@ extern "C" {
 #if __has_include("fam/ext128.h")
 #include "fam/ext128.h"
 #endif
+#if __has_include("fam/move128.h")
+#include "fam/move128.h"
+#endif
 #if __has_include("fam/half128.h")
 #include "fam/half128.h"
 #endif
