@@ -73,6 +73,9 @@ extern "C" {
 #if __has_include("fam/mask128.h")
 #include "fam/mask128.h"
 #endif
+#if __has_include("fam/mask128fp.h")
+#include "fam/mask128fp.h"
+#endif
 #if __has_include("fam/ext128.h")
 #include "fam/ext128.h"
 #endif
