@@ -116,4 +116,26 @@ TROVEC_API __m128d _mm_mask_fmsubadd_pd(__m128d a, __mmask8 k, __m128d b, __m128
 TROVEC_API __m128d _mm_mask3_fmsubadd_pd(__m128d a, __m128d b, __m128d c, __mmask8 k);
 TROVEC_API __m128d _mm_maskz_fmsubadd_pd(__mmask8 k, __m128d a, __m128d b, __m128d c);
 
+/* Compares to mask (predicate AND 31) and classification (selector AND 0xFF). */
+TROVEC_API __mmask8 _mm_cmp_ps_mask(__m128 a, __m128 b, int imm8);
+TROVEC_API __mmask8 _mm_mask_cmp_ps_mask(__mmask8 k, __m128 a, __m128 b, int imm8);
+TROVEC_API __mmask8 _mm_cmp_pd_mask(__m128d a, __m128d b, int imm8);
+TROVEC_API __mmask8 _mm_mask_cmp_pd_mask(__mmask8 k, __m128d a, __m128d b, int imm8);
+TROVEC_API __mmask8 _mm_cmp_ss_mask(__m128 a, __m128 b, int imm8);
+TROVEC_API __mmask8 _mm_mask_cmp_ss_mask(__mmask8 k, __m128 a, __m128 b, int imm8);
+TROVEC_API __mmask8 _mm_cmp_sd_mask(__m128d a, __m128d b, int imm8);
+TROVEC_API __mmask8 _mm_mask_cmp_sd_mask(__mmask8 k, __m128d a, __m128d b, int imm8);
+TROVEC_API __mmask8 _mm_cmp_round_ss_mask(__m128 a, __m128 b, int imm8, int sae);
+TROVEC_API __mmask8 _mm_mask_cmp_round_ss_mask(__mmask8 k, __m128 a, __m128 b, int imm8, int sae);
+TROVEC_API __mmask8 _mm_cmp_round_sd_mask(__m128d a, __m128d b, int imm8, int sae);
+TROVEC_API __mmask8 _mm_mask_cmp_round_sd_mask(__mmask8 k, __m128d a, __m128d b, int imm8, int sae);
+TROVEC_API __mmask8 _mm_fpclass_ps_mask(__m128 a, int imm8);
+TROVEC_API __mmask8 _mm_mask_fpclass_ps_mask(__mmask8 k, __m128 a, int imm8);
+TROVEC_API __mmask8 _mm_fpclass_pd_mask(__m128d a, int imm8);
+TROVEC_API __mmask8 _mm_mask_fpclass_pd_mask(__mmask8 k, __m128d a, int imm8);
+TROVEC_API __mmask8 _mm_fpclass_ss_mask(__m128 a, int imm8);
+TROVEC_API __mmask8 _mm_mask_fpclass_ss_mask(__mmask8 k, __m128 a, int imm8);
+TROVEC_API __mmask8 _mm_fpclass_sd_mask(__m128d a, int imm8);
+TROVEC_API __mmask8 _mm_mask_fpclass_sd_mask(__mmask8 k, __m128d a, int imm8);
+
 #endif
