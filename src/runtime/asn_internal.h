@@ -86,4 +86,10 @@ static inline uint64_t AsnBufOctetsLeft(const AsnBuf *buf)
 /* Writes the low width bytes of v (1, 2, 4 or 8); false for other widths. */
 bool AsnStoreUintWidth(void *dst, uint8_t width, uint64_t v);
 
+/* The bits of a BIT STRING value that BER, DER and PER write: a type with
+ * named bits drops its trailing zero bits, never going below the lower size
+ * bound; every other string keeps its count. A static-array value too long
+ * for its room is returned unchanged for the encoder to refuse. */
+uint64_t AsnBitsToWrite(const AsnDesc *desc, const void *value, const AsnCtx *ctx, uint64_t bits);
+
 #endif /* CODARA_ASN_INTERNAL_H */

@@ -40,6 +40,30 @@ bool AsnStoreUintWidth(void *dst, uint8_t width, uint64_t v)
     }
 }
 
+uint64_t AsnBitsToWrite(const AsnDesc *desc, const void *value, const AsnCtx *ctx, uint64_t bits)
+{
+    if (desc->type != ASN_TYPE_BSTRING || desc->nameValues.count == 0) {
+        return bits;
+    }
+    uint64_t floor = 0;
+    if (desc->flags & (ASN_FLAG_BOTH_BOUNDS | ASN_FLAG_LOWER_BOUND_ONLY)) {
+        floor = (uint64_t)desc->range.lb;
+    }
+    const uint8_t *data = (const uint8_t *)value + desc->params.vstr.lenWidth;
+    if (ctx->pointerMode) {
+        data = AsnLoadPtr(data);
+    } else if ((bits + 7) / 8 > desc->capacity) {
+        return bits;
+    }
+    if (data == NULL) {
+        return bits;
+    }
+    while (bits > floor && (data[(bits - 1) / 8] & (0x80u >> ((bits - 1) % 8))) == 0) {
+        bits--;
+    }
+    return bits;
+}
+
 void *AsnCpy(void *dst, const void *src, uint64_t n)
 {
     if (n != 0) {

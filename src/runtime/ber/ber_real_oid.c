@@ -7,10 +7,6 @@
 
 #include "ber_internal.h"
 
-/* Magnitudes below this are sent as zero: they carry no useful value for
- * the applications this runtime serves and keep the mantissa short. */
-#define ASN_REAL_ZERO_BELOW 1e-15
-
 #define ASN_REAL_PLUS_INFINITY  0x40
 #define ASN_REAL_MINUS_INFINITY 0x41
 #define ASN_REAL_NOT_A_NUMBER   0x42
@@ -26,7 +22,9 @@ uint32_t AsnBerRealContents(AsnCtx *ctx, double x, uint8_t *out)
         out[0] = x > 0 ? ASN_REAL_PLUS_INFINITY : ASN_REAL_MINUS_INFINITY;
         return 1;
     }
-    if (fabs(x) < ASN_REAL_ZERO_BELOW) {
+    /* Every other finite value, subnormals included, is written exactly as
+     * +-N * 2^E with N odd. */
+    if (x == 0) {
         if (signbit(x)) {
             out[0] = ASN_REAL_MINUS_ZERO;
             return 1;

@@ -263,6 +263,7 @@ void AsnBerEncodeBitString(const AsnDesc *desc, void *value, AsnCtx *ctx)
     if (!AsnBerStringSize(desc, value, ctx, &bits)) {
         return;
     }
+    bits = AsnBitsToWrite(desc, value, ctx, bits);
     uint64_t bytes = (bits + 7) / 8;
     if (bytes + 1 > UINT32_MAX) {
         AsnSetError(ctx, ASN_ERR_OUTPUT_FULL);

@@ -113,7 +113,7 @@ static void EncodeGeneral(const AsnDesc *desc, void *value, AsnCtx *ctx)
         AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
         return;
     }
-    uint32_t n = (uint32_t)PerLoadUint(value, width);
+    uint32_t n = (uint32_t)AsnBitsToWrite(desc, value, ctx, PerLoadUint(value, width));
     if (!(desc->flags & ASN_FLAG_EXT_CONSTRAINT) && !PerSizeOk(desc, n)) {
         AsnSetError(ctx, ASN_ERR_CONSTRAINT);
         return;
@@ -208,7 +208,7 @@ static void EncodeFixed(const AsnDesc *desc, void *value, AsnCtx *ctx)
             AsnSetError(ctx, ASN_ERR_UNSUPPORTED);
             return;
         }
-        n = (uint32_t)PerLoadUint(value, (uint8_t)width);
+        n = (uint32_t)AsnBitsToWrite(desc, value, ctx, PerLoadUint(value, (uint8_t)width));
     }
     const uint8_t *data = PerEncData(ctx, desc, value, width, UnitOctets(desc, n));
     if (PerFailed(ctx)) {

@@ -134,26 +134,24 @@ TEST(CodaraBerCodecs, RealContents)
     const double inf = std::numeric_limits<double>::infinity();
     struct Row { double value; const char *hex; } rows[] = {
         { 1.0, "0903800001" }, { 0.5, "090380FF01" }, { 3.0, "0903800003" },
-        { -2.5, "0903C0FF05" }, { 1e-16, "0900" }, { 0.0, "0900" },
-        { -1e-16, "090143" }, { -0.0, "090143" }, { std::nan(""), "090142" },
+        { -2.5, "0903C0FF05" }, { 1e-16, "090980980734ACA5F6226F" }, { 0.0, "0900" },
+        { -1e-16, "0909C0980734ACA5F6226F" }, { -0.0, "090143" }, { std::nan(""), "090142" },
         { inf, "090140" }, { -inf, "090141" },
         { 1e300, "090A8103B205F90F22001D67" },  // worked out with Python's math.frexp
     };
     for (const Row &r : rows) {
         EXPECT_EQ(EncodeHex(ASN_BER, CODEC_IDX_BER_PEER_REAL, &r.value), r.hex) << r.value;
     }
-    // Decoding gives the value back (tiny magnitudes come back as zero).
+    // Decoding gives the value back, the sign of zero included.
     for (const Row &r : rows) {
         CodecHarness h(ASN_BER, false);
         double back = 42;
         ASSERT_GT(h.Decode(r.hex, Desc(CODEC_IDX_BER_PEER_REAL), &back), 0) << r.hex;
         if (std::isnan(r.value)) {
             EXPECT_TRUE(std::isnan(back));
-        } else if (std::fabs(r.value) < 1e-15) {
-            EXPECT_EQ(back, 0.0);
-            EXPECT_EQ(std::signbit(back), std::signbit(r.value));
         } else {
             EXPECT_EQ(back, r.value);
+            EXPECT_EQ(std::signbit(back), std::signbit(r.value));
         }
     }
 }

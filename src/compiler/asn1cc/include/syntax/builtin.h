@@ -43,8 +43,9 @@ public:
     // the runtime's C structures, stores them and sets the capacity.
     static Ret ProcBoundary(const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
     static void ProcNoUbBoundary(const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
-    // PER: an extensible size with both bounds may exceed them by 255 units.
-    static void ProcPerExtFullCstr(const TraverseCtx& ctx, const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
+    // An extensible size with both bounds may exceed them by 255 units under
+    // every rule; a fixed root size then still needs its length field.
+    static void ProcExtSizeRoom(const SubtypeBoundInfo& bound, AsnTypeInfo& desc);
 };
 
 // The flag bits of a value or size range: 2 for an extensible constraint,

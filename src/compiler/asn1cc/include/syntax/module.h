@@ -39,6 +39,9 @@ public:
 
     Ret Expand(ModCtx& ctx);
     Ret IntoTabs(CodecTabs& tabs, ModCtx& ctx);
+    // A module whose identifier names another rule than the run's cannot be
+    // generated: its descriptors and its context would disagree.
+    Ret CheckRule(AsnMethod method) const;
     // Renumbers the module and all its assignments (--merge).
     void SetModuleId(unsigned long newId);
 
@@ -47,6 +50,8 @@ public:
     OidArcs aperArcs;
     OidArcs uperArcs;
     std::vector<EncodingOid> encodings;
+    // The rule the module identifier names, when it names one.
+    std::pair<bool, AsnMethod> encodingById{false, ASN_METHOD_BER};
     uint64_t id = 0;
     std::string name;
     TagDefault tagMode{false, TAG_MODE_AUTOMATIC};

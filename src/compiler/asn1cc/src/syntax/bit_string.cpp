@@ -32,7 +32,7 @@ Ret AllocSizedDesc(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModC
     bool extensible = constrain.subtype && constrain.subtype->extensible;
     desc.unionB = (!alwaysLengthField && IsFixedSize(bounds)) ? 0 : 2;
     desc.flags = RangeFlags(extensible, bounds.hasLb, bounds.hasUb);
-    Builtin::ProcPerExtFullCstr(ctx, bounds, desc);
+    Builtin::ProcExtSizeRoom(bounds, desc);
     index = desc.index;
     return RET_OK;
 }

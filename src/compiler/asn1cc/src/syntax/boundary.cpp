@@ -99,11 +99,8 @@ void Builtin::ProcNoUbBoundary(const SubtypeBoundInfo& bound, AsnTypeInfo& desc)
     }
 }
 
-void Builtin::ProcPerExtFullCstr(const TraverseCtx& ctx, const SubtypeBoundInfo& bound, AsnTypeInfo& desc)
+void Builtin::ProcExtSizeRoom(const SubtypeBoundInfo& bound, AsnTypeInfo& desc)
 {
-    if (ctx.method != ASN_METHOD_APER && ctx.method != ASN_METHOD_UPER) {
-        return;
-    }
     if (!(desc.flags & kDescExtConstraint) || !(desc.flags & kDescBothBounds)) {
         return;
     }

@@ -31,6 +31,7 @@ Ret Module::FromToken(Token& token, unsigned long moduleId)
     if (definitive != nullptr) {
         ParseDefinitiveObjId(*definitive, method);
     }
+    encodingById = method;
     if (globalTags != nullptr) {
         Ret r = ParseTagMode(*globalTags);
         if (r != RET_OK) {
@@ -178,6 +179,36 @@ Ret Module::Expand(ModCtx& ctx)
         }
     }
     return RET_OK;
+}
+
+namespace {
+
+const char* MethodName(AsnMethod method)
+{
+    switch (method) {
+    case ASN_METHOD_APER:
+        return "aper";
+    case ASN_METHOD_UPER:
+        return "uper";
+    case ASN_METHOD_BER:
+        return "ber";
+    case ASN_METHOD_DER:
+        return "der";
+    default:
+        return "xer";
+    }
+}
+
+}  // namespace
+
+Ret Module::CheckRule(AsnMethod method) const
+{
+    if (!encodingById.first || encodingById.second == method) {
+        return RET_OK;
+    }
+    ASN_LOG(RET_BAD_ARGUMENTS, "Module %s: its identifier selects %s, -m asks for %s", name.c_str(),
+            MethodName(encodingById.second), MethodName(method));
+    return RET_BAD_ARGUMENTS;
 }
 
 Ret Module::IntoTabs(CodecTabs& tabs, ModCtx& ctx)

@@ -144,7 +144,9 @@ Ret OpenType::MakeMembers(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ct
             if (known != tabs.typeIndex.end()) {
                 index = static_cast<unsigned long>(known->second);
             } else {
-                r = builtin->IntoTabs(tabs, constrain, member, mctx, index, tag);
+                // The open type's own tag is explicit: the value inside
+                // keeps its universal tag, as a named alternative does.
+                r = builtin->IntoTabs(tabs, constrain, member, mctx, index, nullptr);
             }
         }
         if (r != RET_OK) {

@@ -84,7 +84,7 @@ Ret SequenceOf::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx
                               "AsnBerDecodeList", "AsnXerEncodeList", "AsnXerDecodeList"};
     SetCodecNames(desc, ctx.method, names);
     desc.flags = RangeFlags(constrain.subtype && constrain.subtype->extensible, bounds.hasLb, bounds.hasUb);
-    ProcPerExtFullCstr(ctx, bounds, desc);
+    ProcExtSizeRoom(bounds, desc);
     if (declaredUb > 0) {
         desc.capacity = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(declaredUb), 4294967295u));
     }

@@ -81,6 +81,12 @@ Ret SyntaxTree::IntoTabs(CodecTabs& tabs)
     if (modules.empty()) {
         return RET_OK;
     }
+    for (const auto& m : modules) {
+        Ret r = m.CheckRule(ctx.method);
+        if (r != RET_OK) {
+            return r;
+        }
+    }
     for (auto& m : modules) {
         ctx.modules.emplace(m.id, ModuleSyntax());
         ctx.global.AddValues(m.values);

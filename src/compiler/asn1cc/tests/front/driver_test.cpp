@@ -117,6 +117,39 @@ TEST_F(DriverTest, RefusalsExitWith12)
     EXPECT_EQ(method.out, "Method's value set error\n");
 }
 
+TEST_F(DriverTest, ModuleIdentifierNamingAnotherRuleIsRefused)
+{
+    const struct {
+        const char* rule;
+        const char* arcs;
+    } identifiers[] = {
+        {"ber", "basic-encoding(1)"},
+        {"der", "ber-derived(2) distinguished-encoding(1)"},
+        {"aper", "packed-encoding(3) basic(0) aligned(0)"},
+        {"uper", "packed-encoding(3) basic(0) unaligned(1)"},
+    };
+    for (const auto& id : identifiers) {
+        Write("m.asn", std::string("M { joint-iso-itu-t asn1(1) ") + id.arcs +
+                           " } DEFINITIONS ::= BEGIN T ::= INTEGER (0..7) END\n");
+        for (const char* method : {"aper", "uper", "ber", "der", "xer"}) {
+            ProgramResult r = Run({"-i", "m.asn", "-m", method, "cc"});
+            std::string pair = std::string(id.rule) + " / " + method;
+            if (std::string(id.rule) == method) {
+                EXPECT_EQ(r.status, 0) << pair << r.out;
+                EXPECT_EQ(system(("rm -rf '" + dir_ + "/exports'").c_str()), 0);
+                continue;
+            }
+            EXPECT_EQ(r.status, 12) << pair;
+            EXPECT_NE(r.out.find(std::string("Module M: its identifier selects ") + id.rule + ", -m asks for " +
+                                 method + "\n"),
+                      std::string::npos)
+                << pair << r.out;
+            EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << pair;
+            EXPECT_NE(access((dir_ + "/exports/m/codec_tables.c").c_str(), F_OK), 0) << pair;
+        }
+    }
+}
+
 TEST_F(DriverTest, GrammarErrorAtTheFurthestPosition)
 {
     Write("bad.asn", "Bad DEFINITIONS ::= BEGIN\nT ::= INTEGER\nU ::= SET { a INTEGER }\nEND\n");

@@ -174,25 +174,35 @@ TEST(SyntaxValue, DuplicateValueNamesAcrossModules)
         << c->log;
 }
 
-TEST(SyntaxModule, DefinitiveIdentifierSelectsTheMethod)
+TEST(SyntaxModule, DefinitiveIdentifierMustAgreeWithTheMethod)
 {
     const struct {
         const char* oid;
+        AsnMethod method;  // the run's method
+        Ret result;
         const char* encode;
     } rows[] = {
-        {"{ joint-iso-itu-t asn1(1) packed-encoding(3) basic(0) unaligned(1) }", "AsnPerEncodeUint"},
-        {"{ joint-iso-itu-t(2) asn1(1) basic-encoding(1) }", "AsnBerEncodeUint32"},
-        {"{ joint-iso-itu-t asn1(1) ber-derived(2) distinguished-encoding(1) }", "AsnBerEncodeUint32"},
+        {"{ joint-iso-itu-t asn1(1) packed-encoding(3) basic(0) unaligned(1) }", ASN_METHOD_UPER, RET_OK,
+         "AsnPerEncodeUint"},
+        {"{ joint-iso-itu-t(2) asn1(1) basic-encoding(1) }", ASN_METHOD_BER, RET_OK, "AsnBerEncodeUint32"},
+        {"{ joint-iso-itu-t asn1(1) ber-derived(2) distinguished-encoding(1) }", ASN_METHOD_XER, RET_BAD_ARGUMENTS,
+         nullptr},
         // These name no encoding: the run's method (xer) stays.
-        {"{ joint-iso-itu-t(2) asn1 basic-encoding(1) }", "AsnXerEncodeUint"},
-        {"{ joint-iso-itu-t asn1(1) packed-encoding(3) basic(0) aligned(0) extra(1) }", "AsnXerEncodeUint"},
-        {"{ iso(1) asn1(1) basic-encoding(1) }", "AsnXerEncodeUint"},
+        {"{ joint-iso-itu-t(2) asn1 basic-encoding(1) }", ASN_METHOD_XER, RET_OK, "AsnXerEncodeUint"},
+        {"{ joint-iso-itu-t asn1(1) packed-encoding(3) basic(0) aligned(0) extra(1) }", ASN_METHOD_XER, RET_OK,
+         "AsnXerEncodeUint"},
+        {"{ iso(1) asn1(1) basic-encoding(1) }", ASN_METHOD_XER, RET_OK, "AsnXerEncodeUint"},
     };
     for (const auto& row : rows) {
         auto c = CompileAsn(std::string("M ") + row.oid + " DEFINITIONS ::= BEGIN T ::= INTEGER (0..7) END",
-                            {ASN_METHOD_XER});
-        ASSERT_EQ(c->gen, RET_OK) << row.oid << c->log;
-        EXPECT_STREQ(c->Desc("T")->encodeFn, row.encode) << row.oid;
+                            {row.method});
+        ASSERT_EQ(c->gen, row.result) << row.oid << c->log;
+        if (row.encode != nullptr) {
+            EXPECT_STREQ(c->Desc("T")->encodeFn, row.encode) << row.oid;
+        } else {
+            EXPECT_NE(c->log.find("Module M: its identifier selects der, -m asks for xer\n"), std::string::npos)
+                << c->log;
+        }
     }
 }
 

@@ -3,12 +3,17 @@
 with one test case per value assignment, whose expected bytes come from the
 peers. Run it again when a module's values change; its output is committed.
 
-    make_cases.py <module file> [--with <module file>]... [--erlang-only T1,T2] [rule ...]
+    make_cases.py <module file> [--with <module file>]... [--erlang-only T1,T2]
+                  [--explicit-open-types] [rule ...]
         rules: ber der aper uper xer (default all); --with names a file of
         modules the test module imports from (../shared/asn1), compiled
         with it but not written into the cases; --erlang-only names types
         whose DER/UPER are not compared with asn1c's (where asn1c is known
-        to be wrong, as for PER extension indexes past 63)
+        to be wrong, as for PER extension indexes past 63);
+        --explicit-open-types: Erlang writes the explicit tag of an open
+        type as primitive (81 ... where X.690 has A1 ...); its BER and DER
+        are mended to the constructed form, and Erlang must read the mended
+        bytes back to the same value
 
 Peers: Erlang's asn1 application (erlc -bber [+der], -bper, -buper) encodes
 every value for BER, DER, APER and UPER, and must decode its own bytes to a value
@@ -17,6 +22,10 @@ the white space between elements removed (libcodara writes none), and its
 DER and UPER are compared with Erlang's (a disagreement stops the script).
 
 A value assignment takes one line: "<value> <Type> ::= <value notation>".
+Where Erlang cannot read the notation (a REAL in decimal, a BIT STRING that
+Erlang's DER should see as named bits), the line ends with the value as an
+Erlang term, "-- erlang: <term>"; such lines are left out of the module that
+erlc compiles.
 BER rows leave out values that hold TRUE: codaracli's ber values store TRUE
 as 1, which BER encodes as 01, where the peers write FF (both are BER).
 """
@@ -27,7 +36,7 @@ import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
-VALUE_LINE = re.compile(r"^([a-z][\w-]*)\s+([A-Z][\w-]*)\s*::=\s*(.+?)\s*$")
+VALUE_LINE = re.compile(r"^([a-z][\w-]*)\s+([A-Z][\w-]*)\s*::=\s*(.+?)\s*(?:--\s*erlang:\s*(.+?)\s*)?$")
 ERLC_FLAGS = {"ber": ["-bber"], "der": ["-bber", "+der"], "aper": ["-bper"], "uper": ["-buper"]}
 
 
@@ -50,12 +59,53 @@ def split_modules(path, out):
     return names
 
 
-def erlang_encodings(module_file, module, values, rule, work, imported):
+def parse_tlv(b, at):
+    """(identifier end, content start, end) of the TLV at at, or None."""
+    if at >= len(b) or b[at] & 0x1F == 0x1F:
+        return None
+    if at + 1 >= len(b):
+        return None
+    n, start = b[at + 1], at + 2
+    if n & 0x80:
+        k = n & 0x7F
+        if k == 0 or start + k > len(b):
+            return None
+        n, start = int.from_bytes(b[start:start + k], "big"), start + k
+    return (at + 1, start, start + n) if start + n <= len(b) else None
+
+
+def explicit_open_types(b):
+    """Erlang's BER with every primitive context tag whose contents are one
+    whole universal TLV made constructed, recursively."""
+    out, at = bytearray(), 0
+    while at < len(b):
+        tlv = parse_tlv(b, at)
+        if tlv is None:
+            return bytes(out) + b[at:]
+        _, start, end = tlv
+        ident, content = b[at], b[start:end]
+        inner = parse_tlv(content, 0)
+        if ident & 0xE0 == 0x80 and content and content[0] & 0xC0 == 0 and inner and inner[2] == len(content):
+            ident |= 0x20
+        if ident & 0x20:
+            content = explicit_open_types(content)
+        out += bytes([ident]) + b[at + 1:start] + content
+        at = end
+    return bytes(out)
+
+
+def erlang_encodings(module_file, module, values, rule, work, imported, mend_open_types=False):
     out = os.path.join(work, "erl_" + rule)
     os.makedirs(out)
+    # The module without the values given as Erlang terms.
+    erl_file = os.path.join(out, os.path.basename(module_file))
+    with open(module_file, encoding="utf-8") as f:
+        kept = [l for l in f.read().split("\n") if not (VALUE_LINE.match(l) and VALUE_LINE.match(l).group(4))]
+    with open(erl_file, "w", encoding="utf-8") as f:
+        f.write("\n".join(kept))
+    module_file = erl_file
     if imported:
         files = [os.path.basename(module_file)]
-        subprocess.run(["cp", module_file, out], check=True)
         for path in imported:
             files += split_modules(path, out)
         with open(os.path.join(out, "Cases.set.asn"), "w") as f:
@@ -65,19 +115,34 @@ def erlang_encodings(module_file, module, values, rule, work, imported):
         module = "Cases"
     else:
         run(["erlc"] + ERLC_FLAGS[rule] + [module_file], out)
-    calls = ", ".join("{'%s', '%s'}" % (v, t) for v, t, _ in values)
+    calls = ", ".join("{'%s', '%s', fun() -> %s end}" % (v, t, term or "'%s':'%s'()" % (module, v))
+                      for v, t, _, term in values)
     script = (
-        "[try V = '%(m)s':N(), {ok, B} = '%(m)s':encode(T, V), {ok, D} = '%(m)s':decode(T, B),"
+        "[try V = F(), {ok, B} = '%(m)s':encode(T, V), {ok, D} = '%(m)s':decode(T, B),"
         " {ok, B} = '%(m)s':encode(T, D),"
         " io:format(\"~s ~s~n\", [N, [io_lib:format(\"~2.16.0B\", [X]) || <<X>> <= B]])"
         " catch C:E -> io:format(\"~s ERROR ~0p~n\", [N, {C, E}]) end"
-        " || {N, T} <- [%(c)s]], init:stop()." % {"m": module, "c": calls}
+        " || {N, T, F} <- [%(c)s]], init:stop()." % {"m": module, "c": calls}
     )
     rows = dict(l.split(" ", 1) for l in run(["erl", "-noshell", "-pa", out, "-eval", script], out).decode().splitlines())
     failed = {v: r for v, r in rows.items() if r.startswith("ERROR")}
     if failed:
         sys.exit("Erlang (%s) cannot encode: %s" % (rule, failed))
-    return {v: bytes.fromhex(h) for v, h in rows.items()}
+    encoded = {v: bytes.fromhex(h) for v, h in rows.items()}
+    if mend_open_types and rule in ("ber", "der"):
+        mended = {v: explicit_open_types(b) for v, b in encoded.items()}
+        types = {v: t for v, t, _, _ in values}
+        checks = ", ".join("{'%s', '%s', <<16#%s:%d>>, <<16#%s:%d>>}" % (v, types[v], mended[v].hex(), 8 * len(b),
+                                                                         b.hex(), 8 * len(b))
+                           for v, b in encoded.items() if mended[v] != b)
+        script = ("[try {ok, D} = '%(m)s':decode(T, M), {ok, B} = '%(m)s':encode(T, D) catch C:E ->"
+                  " io:format(\"~s ~0p~n\", [N, {C, E}]) end || {N, T, M, B} <- [%(c)s]], init:stop()."
+                  % {"m": module, "c": checks})
+        unread = run(["erl", "-noshell", "-pa", out, "-eval", script], out).decode().strip()
+        if unread:
+            sys.exit("Erlang (%s) does not read the mended open types back: %s" % (rule, unread))
+        encoded = mended
+    return encoded
 
 
 def asn1c_converter(types_only, some_type, work):
@@ -117,6 +182,9 @@ def main():
         at = args.index("--erlang-only")
         erlang_only = set(args[at + 1].split(","))
         del args[at:at + 2]
+    mend_open_types = "--explicit-open-types" in args
+    if mend_open_types:
+        args.remove("--explicit-open-types")
     rules = args or ["ber", "der", "aper", "uper", "xer"]
     source = open(module_file, encoding="utf-8").read()
     module = re.search(r"^(\w[\w-]*)\s+DEFINITIONS", source, re.M).group(1)
@@ -127,7 +195,7 @@ def main():
         types_only = os.path.join(work, stem + ".asn")
         with open(types_only, "w", encoding="utf-8") as f:
             f.write("\n".join(l for l in lines if not VALUE_LINE.match(l)))
-        erl = {r: erlang_encodings(module_file, module, values, r, work, imported)
+        erl = {r: erlang_encodings(module_file, module, values, r, work, imported, mend_open_types)
                for r in (set(rules) - {"xer"}) | {"ber", "der", "uper"}}
         try:
             conv = asn1c_converter([types_only] + imported, values[0][1], work)
@@ -137,7 +205,7 @@ def main():
             print("asn1c cannot compile the module: Erlang's encodings alone")
             conv = None
         xer = {}
-        for v, t, _ in values if conv else []:
+        for v, t, _, _ in values if conv else []:
             for to, rule in () if t in erlang_only else (("der", "der"), ("per", "uper")):
                 try:
                     # asn1c writes no octet for an empty PER encoding, X.691 one zero octet.
@@ -156,11 +224,11 @@ def main():
         out = ["-- Generated by peers/make_cases.py from modules/%s.asn: do not edit." % stem,
                "-- The expected %s encoding of every test case is the one %s" % (rule.upper(), peer),
                "-- gives for the value; codaracli -m %s turns them into test-case rows." % rule]
-        left_out = [v for v, _, text in values if rule == "ber" and "TRUE" in text]
+        left_out = [v for v, _, text, _ in values if rule == "ber" and "TRUE" in text]
         if left_out:
             out.append("-- Left out (TRUE is 01 here, FF from the peer): " + ", ".join(left_out) + ".")
         out += [body, ""]
-        for v, t, _ in values:
+        for v, t, _, _ in values:
             if v in left_out:
                 continue
             encoded = xer[v] if rule == "xer" else erl[rule][v]

@@ -52,23 +52,41 @@ static void Hex(const uint8_t *p, size_t n, char *out, size_t outSize)
     strcpy(out + 2 * shown, shown < n ? "..." : "");
 }
 
-/* Encodes the row's value; "" or what went wrong. */
-static void CheckEncode(const CodecTestCase *tc, AsnCtx *ctx, char *problem, size_t size)
+/* Encodes the row's value into a buffer of capacity bytes; the result. */
+static int64_t EncodeInto(const CodecTestCase *tc, AsnCtx *ctx, uint8_t *out, size_t capacity)
 {
-    size_t capacity = tc->encodedBytes * 2 + 4096;
-    uint8_t *out = calloc(1, capacity);
     AsnBuf buf = { out, (uint32_t)capacity, 0 };
     AsnInit(ctx, &buf);
     int64_t n = AsnEncode(tc->desc, tc->userData, ctx);
-    if (n < 0) {
-        snprintf(problem, size, "encoding failed with error %lld", (long long)-n);
-    } else if (ResultBytes(n, ctx->rule) != tc->encodedBytes || memcmp(out, tc->encoded, tc->encodedBytes) != 0) {
-        static char got[8192], want[8192];
-        Hex(out, ResultBytes(n, ctx->rule), got, sizeof got);
-        Hex((const uint8_t *)tc->encoded, tc->encodedBytes, want, sizeof want);
-        snprintf(problem, size, "encoded %s, expected %s", got, want);
-    }
     AsnFree(ctx);
+    return n;
+}
+
+/* Encodes the row's value into a buffer exactly as long as the expected
+ * bytes, so that a write past them is a reported fault; "" or what went
+ * wrong (a failure is encoded again with room to spare to show it). */
+static void CheckEncode(const CodecTestCase *tc, AsnCtx *ctx, char *problem, size_t size)
+{
+    uint8_t *exact = malloc(tc->encodedBytes != 0 ? tc->encodedBytes : 1);
+    int64_t n = EncodeInto(tc, ctx, exact, tc->encodedBytes);
+    int ok = n >= 0 && ResultBytes(n, ctx->rule) == tc->encodedBytes &&
+             memcmp(exact, tc->encoded, tc->encodedBytes) == 0;
+    free(exact);
+    if (ok) {
+        return;
+    }
+    size_t capacity = tc->encodedBytes * 2 + 4096;
+    uint8_t *out = calloc(1, capacity);
+    int64_t roomy = EncodeInto(tc, ctx, out, capacity);
+    if (roomy < 0) {
+        snprintf(problem, size, "encoding failed with error %lld", (long long)-roomy);
+    } else {
+        static char got[8192], want[8192];
+        Hex(out, ResultBytes(roomy, ctx->rule), got, sizeof got);
+        Hex((const uint8_t *)tc->encoded, tc->encodedBytes, want, sizeof want);
+        snprintf(problem, size, "encoded %s, expected %s%s", got, want,
+                 n < 0 ? " (and failed in a buffer of that size)" : "");
+    }
     free(out);
 }
 

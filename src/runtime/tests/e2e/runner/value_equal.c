@@ -63,6 +63,14 @@ static uint64_t Unsigned(const void *at, uint8_t width)
 
 static int Equal(Compare *c, const AsnDesc *desc, const uint8_t *a, const uint8_t *b, const char *path);
 
+static uint64_t SignificantBits(const uint8_t *p, uint64_t n)
+{
+    while (n > 0 && (p[(n - 1) / 8] & (0x80u >> ((n - 1) % 8))) == 0) {
+        n--;
+    }
+    return n;
+}
+
 static int StringsEqual(Compare *c, const AsnDesc *desc, const uint8_t *a, const uint8_t *b, const char *path)
 {
     uint8_t width = desc->params.vstr.lenWidth;
@@ -71,6 +79,12 @@ static int StringsEqual(Compare *c, const AsnDesc *desc, const uint8_t *a, const
         la = Unsigned(a, width);
         lb = Unsigned(b, width);
     }
+    const uint8_t *pa = Items(a, width, c->ctx), *pb = Items(b, width, c->ctx);
+    if (desc->type == ASN_TYPE_BSTRING && desc->nameValues.count != 0) {
+        /* Trailing zero bits of a string with named bits carry no value. */
+        la = SignificantBits(pa, la);
+        lb = SignificantBits(pb, lb);
+    }
     if (la != lb) {
         char what[96];
         snprintf(what, sizeof what, "length %llu vs %llu", (unsigned long long)la, (unsigned long long)lb);
@@ -78,7 +92,6 @@ static int StringsEqual(Compare *c, const AsnDesc *desc, const uint8_t *a, const
     }
     int bits = desc->type == ASN_TYPE_BSTRING;
     uint64_t whole = bits ? la / 8 : la;
-    const uint8_t *pa = Items(a, width, c->ctx), *pb = Items(b, width, c->ctx);
     if (whole != 0 && memcmp(pa, pb, whole) != 0) {
         return Differ(c, path, "bytes differ");
     }

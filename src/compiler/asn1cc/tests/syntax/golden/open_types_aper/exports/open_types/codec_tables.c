@@ -92,14 +92,14 @@ AsnDesc g_openTypesDescs[13] = {
     {
         6, 16, 0, 0, { .vint = { 8, 0 } }, 0, 0, sizeof(ErrorInfoInteger),
         { .noMember = NULL }, { 0LL, 0LL, false, { 0 } },
-        { 1, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT },
         ASN_TYPE_INTEGER, { "Error::info::Integer", 20 }, { NULL, 0 },
         AsnPerEncodeIntUc, AsnPerDecodeIntUc, { 0 }
     },
     {
         7, 8, 255, 0, { .vstr = { 0, 2 } }, 0, 0, sizeof(ErrorInfoOctetString),
         { .noMember = NULL }, { 0LL, 0LL, false, { 0 } },
-        { 1, BER_TAG_CLASS_CONTEXT_SPECIFIC, BER_TAG_MODE_IMPLICIT },
+        { -1, BER_TAG_CLASS_UNIVERSAL, BER_TAG_MODE_IMPLICIT },
         ASN_TYPE_OSTRING, { "Error::info::OctetString", 24 }, { NULL, 0 },
         AsnPerEncodeOctString, AsnPerDecodeOctString, { 0 }
     },
