@@ -28,6 +28,9 @@ int main(void)
 
 #include "codec_testcases.h"
 #include "value_equal.h"
+#ifdef RUNNER_CHECKS
+#include "runner_checks.h"
+#endif
 
 static const char *RuleName(unsigned rule)
 {
@@ -114,6 +117,35 @@ static void CheckDecode(const CodecTestCase *tc, AsnCtx *ctx, char *problem, siz
     free(in);
 }
 
+#ifdef RUNNER_CHECKS
+const AsnDesc *RunnerRowDesc(const CodecTestCase *cases, size_t count, const char *value)
+{
+    char needle[512];
+    snprintf(needle, sizeof needle, "Value=\"%s\"", value);
+    for (size_t i = 0; i < count; i++) {
+        if (strstr(cases[i].name, needle) != NULL) {
+            return cases[i].desc;
+        }
+    }
+    return NULL;
+}
+
+int64_t RunnerDecode(AsnCtx *ctx, const AsnDesc *desc, const uint8_t *in, size_t size, void *value)
+{
+    /* An exact copy, so that a read past the encoding is a reported fault;
+     * it stays allocated until the caller frees the context's values. */
+    static uint8_t *copy;
+    free(copy);
+    copy = malloc(size != 0 ? size : 1);
+    memcpy(copy, in, size);
+    memset(value, 0, desc->size);
+    static AsnBuf buf;
+    buf = (AsnBuf){ copy, (uint32_t)size, 0 };
+    AsnInit(ctx, &buf);
+    return AsnDecode(desc, value, ctx);
+}
+#endif
+
 /* The context through a call: GCC's null-pointer check misreads member
  * accesses of a thread-local object whose address it folds into them. */
 __attribute__((noinline)) static AsnCtx *RunnerContext(void) { return RUNNER_CTX; }
@@ -170,6 +202,9 @@ int main(int argc, char **argv)
             printf("FAIL %s: %s\n", tc->name, why);
         }
     }
+#ifdef RUNNER_CHECKS
+    failed += RunnerChecks(ctx, cases, sizeof cases / sizeof cases[0]);
+#endif
 #endif
     printf("%s rows: %d passed, %d failed, %d known failures, %d skipped\n", RuleName(ctx->rule), passed, failed,
            known, skipped);
