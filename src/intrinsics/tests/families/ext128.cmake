@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "ext128|-mavx512f -mavx512vl -mavx512bw -mavx512dq -mavx512cd -mavx512ifma -mavx512vbmi2 -mavx512vnni -mavx512bitalg -mavx512vpopcntdq -mavx512vp2intersect|avx512f,avx512vl,avx512bw,avx512dq,avx512ifma,avx512vbmi2,avx512vnni,avx512bitalg,avx512vpopcntdq,avx512vp2intersect")
