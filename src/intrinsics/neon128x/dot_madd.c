@@ -57,5 +57,20 @@ TV_MADD52(_mm_madd52hi_epu64, (uint64_t)(p >> 52))
     *k1 = (__mmask8)m1;                                                      \
     *k2 |= (__mmask8)m2;                                                     \
   }
-TV_INTERSECT(_mm_2intersect_epi32, 4, __u32)
 TV_INTERSECT(_mm_2intersect_epi64, 2, __u64)
+
+/* Four lanes: b's lanes broadcast in turn; lane j's compare gives bit j of
+ * k2 when any lane matched and ORs into the matches of a for k1. */
+TROVEC_API void _mm_2intersect_epi32(__m128i a, __m128i b, __mmask8 *k1, __mmask8 *k2) {
+  uint32x4_t x = tv_q_u32(a), y = tv_q_u32(b);
+  uint32x4_t eq0 = vceqq_u32(x, vdupq_laneq_u32(y, 0)), eq1 = vceqq_u32(x, vdupq_laneq_u32(y, 1));
+  uint32x4_t eq2 = vceqq_u32(x, vdupq_laneq_u32(y, 2)), eq3 = vceqq_u32(x, vdupq_laneq_u32(y, 3));
+  uint32x4_t any = vorrq_u32(vorrq_u32(eq0, eq1), vorrq_u32(eq2, eq3));
+  /* lane j of hit: whether b lane j matched any lane of a */
+  uint32x4_t hit = vpmaxq_u32(vpmaxq_u32(eq0, eq1), vpmaxq_u32(eq2, eq3));
+  uint32x4_t bits = vld1q_u32(g_mask_epi32);
+  unsigned m1 = vaddvq_u32(vandq_u32(any, bits)), m2 = vaddvq_u32(vandq_u32(hit, bits));
+  *k2 = 0;
+  *k1 = (__mmask8)m1;
+  *k2 |= (__mmask8)m2;
+}

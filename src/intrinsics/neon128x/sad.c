@@ -7,7 +7,8 @@
 TROVEC_API __m128i _mm_mpsadbw_epu8(__m128i a, __m128i b, const int imm) {
   static const uint8_t iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   uint8x16_t window = vqtbl1q_u8(tv_q_u8(a), vaddq_u8(vld1q_u8(iota), vdupq_n_u8(imm & 4)));
-  uint32_t quad = b.__u32[imm & 3];
+  uint64_t half = imm & 2 ? b.__u64[1] : b.__u64[0];
+  uint32_t quad = (uint32_t)(half >> (32 * (imm & 1)));
   uint16x8_t sum = vabdl_u8(vget_low_u8(window), vdup_n_u8((uint8_t)quad));
   sum = vabal_u8(sum, vget_low_u8(vextq_u8(window, window, 1)), vdup_n_u8((uint8_t)(quad >> 8)));
   sum = vabal_u8(sum, vget_low_u8(vextq_u8(window, window, 2)), vdup_n_u8((uint8_t)(quad >> 16)));
