@@ -48,5 +48,24 @@ int main(void) {
   _mm512_store_si512(copy, _mm512_load_si512(wide));
   expect(memcmp(wide, copy, 64) == 0, "trovec_avx512.o beside it");
 #endif
+  /* compress, conflict, permutes, leading zeros and dot products */
+  expect(in_program((void *)&_mm_maskz_compress_epi32), "_mm_maskz_compress_epi32 is not the object's");
+  expect(in_program((void *)&_mm_dpbusd_epi32), "_mm_dpbusd_epi32 is not the object's");
+  __m128i c = _mm_maskz_compress_epi32(0xA, _mm_set_epi32(4, 3, 2, 1));
+  expect(c.__i32[0] == 2 && c.__i32[1] == 4 && c.__i32[2] == 0 && c.__i32[3] == 0,
+         "_mm_maskz_compress_epi32 lanes");
+  __m128i e = _mm_mask_compress_epi8(_mm_set1_epi8(9), 0x8001, _mm_set_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+  expect(e.__i8[0] == 0 && e.__i8[1] == 15 && e.__i8[2] == 9 && e.__i8[15] == 9, "_mm_mask_compress_epi8 lanes");
+  __m128i f = _mm_mask_conflict_epi32(_mm_set1_epi32(-1), 0xF, _mm_set_epi32(2, 1, 2, 1));
+  expect(f.__i32[0] == 0 && f.__i32[1] == 0 && f.__i32[2] == 1 && f.__i32[3] == 2,
+         "_mm_mask_conflict_epi32 lanes");
+  __m128i g = _mm_dpbusd_epi32(_mm_set1_epi32(1), _mm_set1_epi8(-1), _mm_set1_epi8(-128));
+  expect(g.__i32[0] == 1 - 4 * 255 * 128 && g.__i32[3] == 1 - 4 * 255 * 128, "_mm_dpbusd_epi32 lanes");
+  __m128i z = _mm_lzcnt_epi64(_mm_set_epi64x(1, 0));
+  expect(z.__i64[0] == 64 && z.__i64[1] == 63, "_mm_lzcnt_epi64 lanes");
+  __m128 p = _mm_permute_ps(_mm_set_ps(4, 3, 2, 1), 0x1B);
+  expect(p.__f32[0] == 4 && p.__f32[3] == 1, "_mm_permute_ps lanes");
+  __m128i al = _mm_mask_alignr_epi8(_mm_set1_epi8(5), 0xFFFF, _mm_set1_epi8(1), _mm_set1_epi8(2), 20);
+  expect(al.__i8[0] == 1 && al.__i8[11] == 1 && al.__i8[12] == 0 && al.__i8[15] == 0, "_mm_mask_alignr_epi8 lanes");
   return failures != 0;
 }

@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "mask_ext128|-mavx512f -mavx512vl -mavx512bw -mavx512cd -mavx512ifma -mavx512vbmi -mavx512vbmi2 -mavx512vnni -mavx512bitalg -mavx512vpopcntdq -mgfni|avx512f,avx512vl,avx512bw,avx512cd,avx512ifma,avx512vbmi,avx512vbmi2,avx512vnni,avx512bitalg,avx512vpopcntdq,gfni")
