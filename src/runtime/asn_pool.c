@@ -1,7 +1,10 @@
 /*
  * The thread's memory pool: pointer-mode decoders carve their storage from
  * 256 KiB blocks by bumping a pointer; the whole pool is released at once.
+ * A request larger than a block's storage gets a block of its own, sized to
+ * it and chained with the others, so one long list or string still decodes.
  */
+#include <stdint.h>
 #include <stdlib.h>
 
 #include "asn_internal.h"
@@ -40,6 +43,26 @@ int AsnMemPoolInit(void)
     return 1;
 }
 
+/* A block holding exactly one request of size bytes (already rounded). It
+ * goes into the chain right after the current block, which stays current:
+ * the ordinary blocks keep being carved as if it were not there. */
+static void *AsnAllocOwnBlock(AsnMemPool *pool, uint64_t size)
+{
+    if (size > SIZE_MAX - ASN_MEM_BLOCK_HEADER) {
+        return NULL;
+    }
+    AsnMemBlock *block = malloc((size_t)(ASN_MEM_BLOCK_HEADER + size));
+    if (block == NULL) {
+        return NULL;
+    }
+    uint8_t *p = (uint8_t *)block + ASN_MEM_BLOCK_HEADER;
+    block->bytesLeft = 0;
+    block->nextFree = p + size;
+    block->next = pool->current->next;
+    pool->current->next = block;
+    return p;
+}
+
 void *AsnAlloc(AsnCtx *ctx, uint64_t size)
 {
     AsnMemPool *pool = &g_asnMemPool;
@@ -48,7 +71,7 @@ void *AsnAlloc(AsnCtx *ctx, uint64_t size)
         return NULL;
     }
     /* Refuse before rounding: a size near 2^64 would wrap to a small one. */
-    if (size > ASN_MEM_BLOCK_PAYLOAD) {
+    if (size > UINT64_MAX - 7u) {
         AsnSetError(ctx, ASN_ERR_POOL_EXHAUSTED);
         return NULL;
     }
@@ -61,6 +84,13 @@ void *AsnAlloc(AsnCtx *ctx, uint64_t size)
         cur->bytesLeft -= size;
         return p;
     }
+    if (size > ASN_MEM_BLOCK_PAYLOAD) {
+        void *p = AsnAllocOwnBlock(pool, size);
+        if (p == NULL) {
+            AsnSetError(ctx, ASN_ERR_POOL_EXHAUSTED);
+        }
+        return p;
+    }
     AsnMemBlock *block = AsnNewBlock();
     if (block == NULL) {
         AsnSetError(ctx, ASN_ERR_POOL_EXHAUSTED);
@@ -69,6 +99,8 @@ void *AsnAlloc(AsnCtx *ctx, uint64_t size)
     void *p = block->nextFree;
     block->nextFree += size;
     block->bytesLeft -= size;
+    /* Blocks of single large requests may already follow the current one. */
+    block->next = cur->next;
     cur->next = block;
     pool->current = block;
     return p;

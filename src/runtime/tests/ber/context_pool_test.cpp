@@ -1,6 +1,8 @@
 // Entry points, context binding and the thread pool.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "codec_harness.h"
 
 extern "C" {
@@ -123,8 +125,39 @@ TEST_F(CodaraPool, LargestAllocationFillsABlock)
     ASSERT_EQ(AsnMemPoolInit(), 1);
     ASSERT_NE(AsnAlloc(&ctx_, 262120), nullptr);
     EXPECT_EQ(AsnGetMemPool()->current->bytesLeft, 0u);
-    EXPECT_EQ(AsnAlloc(&ctx_, 262121), nullptr);
-    EXPECT_EQ(ctx_.error, 15u);
+}
+
+// A request larger than a block's storage gets a block of its own in the
+// chain; the block being carved stays current and keeps its rest.
+TEST_F(CodaraPool, LargerRequestsGetABlockOfTheirOwn)
+{
+    ASSERT_EQ(AsnMemPoolInit(), 1);
+    AsnMemPool *pool = AsnGetMemPool();
+    AsnMemBlock *first = pool->current;
+    uint8_t *small = static_cast<uint8_t *>(AsnAlloc(&ctx_, 8));
+    for (uint64_t size : { 262121ull, 3000001ull }) {
+        uint8_t *big = static_cast<uint8_t *>(AsnAlloc(&ctx_, size));
+        ASSERT_NE(big, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(big) % 8, 0u);
+        memset(big, 0xA5, size);  // all of it is usable
+        AsnMemBlock *own = reinterpret_cast<AsnMemBlock *>(big - 24);
+        EXPECT_EQ(first->next, own);
+        EXPECT_EQ(own->bytesLeft, 0u);
+        EXPECT_EQ(pool->current, first);
+    }
+    EXPECT_EQ(AsnAlloc(&ctx_, 8), small + 8);
+    // Filling the first block chains a new one ahead of the large ones.
+    ASSERT_NE(AsnAlloc(&ctx_, first->bytesLeft), nullptr);
+    ASSERT_NE(AsnAlloc(&ctx_, 8), nullptr);
+    EXPECT_NE(pool->current, first);
+    EXPECT_EQ(first->next, pool->current);
+    int blocks = 0;
+    for (AsnMemBlock *b = pool->head; b != nullptr; b = b->next) {
+        blocks++;
+    }
+    EXPECT_EQ(blocks, 4);
+    EXPECT_EQ(ctx_.error, 0u);
+    // Sanitizer builds report any block that AsnMemPoolFree misses.
 }
 
 TEST_F(CodaraPool, SizesThatWouldWrapWhenRoundedAreRefused)
