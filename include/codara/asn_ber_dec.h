@@ -11,6 +11,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 /* Octet getters: 0, or 1 when the read would pass the end of the buffer
  * (7 for an unsupported count). The position stays on failure. */
 uint32_t AsnBerReadU8(AsnBuf *buf, uint8_t *out, uint32_t peek);
@@ -53,6 +55,8 @@ void AsnBerDecodeObjectIdentifier(const AsnDesc *desc, void *value, AsnCtx *ctx)
 void AsnBerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnBerDecodeList(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnBerDecodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

@@ -11,6 +11,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 /* Octet putters: 0, 5 when the write would pass the capacity, 7 for an
  * unsupported count. Nothing is written on failure. */
 uint32_t AsnBerPutU8(AsnBuf *buf, uint8_t value);
@@ -54,6 +56,8 @@ void AsnBerEncodeObjectIdentifier(const AsnDesc *desc, void *value, AsnCtx *ctx)
 void AsnBerEncodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnBerEncodeList(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnBerEncodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

@@ -18,6 +18,10 @@
 extern "C" {
 #endif
 
+/* What this header declares is libcodara's interface: exported, while the
+ * library builds everything else hidden. */
+#pragma GCC visibility push(default)
+
 #pragma pack(push, 8)
 
 /* Encoding rules a context selects. */
@@ -274,6 +278,8 @@ uint8_t AsnPrintValue(const AsnDesc *desc, const void *value, AsnCtx *ctx, uint1
 
 /* 0 when filled, 0xFFFFFFFF for NULL. */
 uint32_t AsnGetProductVersion(ProductVersionRecord *record);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

@@ -10,6 +10,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 /* Bit-field readers: 0 or an error code (1 input too short, 7 unsupported
  * width, 9 bad width); nothing is consumed on failure. Room tests are exact:
  * a field that ends at the end of the buffer is read. */
@@ -68,6 +70,8 @@ void AsnPerGetRealBase2(AsnCtx *ctx, double *out);
 /* Reads remaining contents octets of an OBJECT IDENTIFIER into the value
  * (count uint16, arcs after it); shared with the BER/DER decoder. */
 void AsnGetPutObjectIdentifierValue(void *value, AsnCtx *ctx, uint32_t length);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

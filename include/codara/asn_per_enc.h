@@ -14,6 +14,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 /* Bit-field writers: 0 or an error code (5 output full, 6 bad width); the
  * position is unchanged on failure. */
 uint32_t AsnPerPutBit(AsnBuf *buf, uint8_t bit);
@@ -70,6 +72,8 @@ void AsnPerEncodeOpenTypeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnPerPutRealBase2(AsnCtx *ctx, double x);
 /* OBJECT IDENTIFIER contents octets (no length). */
 void AsnPerPutSubIdentifier(AsnCtx *ctx, uint64_t v);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

@@ -13,6 +13,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 void AsnXerDecodeNull(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerDecodeBool(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerDecodeInt(const AsnDesc *desc, void *value, AsnCtx *ctx);
@@ -26,6 +28,8 @@ void AsnXerDecodeObjectIdentifier(const AsnDesc *desc, void *value, AsnCtx *ctx)
 void AsnXerDecodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerDecodeList(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerDecodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

@@ -13,6 +13,8 @@
 extern "C" {
 #endif
 
+#pragma GCC visibility push(default)
+
 void AsnXerEncodeNull(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerEncodeBool(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerEncodeInt(const AsnDesc *desc, void *value, AsnCtx *ctx);
@@ -26,6 +28,8 @@ void AsnXerEncodeObjectIdentifier(const AsnDesc *desc, void *value, AsnCtx *ctx)
 void AsnXerEncodeSequence(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerEncodeList(const AsnDesc *desc, void *value, AsnCtx *ctx);
 void AsnXerEncodeChoice(const AsnDesc *desc, void *value, AsnCtx *ctx);
+
+#pragma GCC visibility pop
 
 #ifdef __cplusplus
 }

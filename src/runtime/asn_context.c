@@ -102,34 +102,39 @@ int64_t AsnBerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
     return AsnBerDrive(desc->decode, desc, value, ctx);
 }
 
-/* The PER and XER drivers live with their rules; until a rule is linked in,
- * its entry points report "unsupported". */
-static int64_t AsnRuleMissing(AsnCtx *ctx)
+/* The PER and XER drivers live with their rules. The build says which rules
+ * are present; the entry points of a missing one report "unsupported".
+ * (Ordinary definitions, not weak ones: a weak placeholder in this object
+ * would satisfy the linker and keep a static archive's real driver out.) */
+#if !defined(CODARA_WITH_PER) || !defined(CODARA_WITH_XER)
+static int64_t AsnRuleMissing(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
+    (void)desc; (void)value;
     ctx->error = ASN_ERR_UNSUPPORTED;
     return -(int64_t)ASN_ERR_UNSUPPORTED;
 }
+#endif
 
-__attribute__((weak)) int64_t AsnPerEncode(const AsnDesc *desc, void *value, AsnCtx *ctx)
+#ifndef CODARA_WITH_PER
+int64_t AsnPerEncode(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    (void)desc; (void)value;
-    return AsnRuleMissing(ctx);
+    return AsnRuleMissing(desc, value, ctx);
 }
 
-__attribute__((weak)) int64_t AsnPerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
+int64_t AsnPerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    (void)desc; (void)value;
-    return AsnRuleMissing(ctx);
+    return AsnRuleMissing(desc, value, ctx);
+}
+#endif
+
+#ifndef CODARA_WITH_XER
+int64_t AsnXerEncode(const AsnDesc *desc, void *value, AsnCtx *ctx)
+{
+    return AsnRuleMissing(desc, value, ctx);
 }
 
-__attribute__((weak)) int64_t AsnXerEncode(const AsnDesc *desc, void *value, AsnCtx *ctx)
+int64_t AsnXerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
-    (void)desc; (void)value;
-    return AsnRuleMissing(ctx);
+    return AsnRuleMissing(desc, value, ctx);
 }
-
-__attribute__((weak)) int64_t AsnXerDecode(const AsnDesc *desc, void *value, AsnCtx *ctx)
-{
-    (void)desc; (void)value;
-    return AsnRuleMissing(ctx);
-}
+#endif

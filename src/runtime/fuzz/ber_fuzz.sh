@@ -19,7 +19,8 @@ clang -fsanitize=fuzzer "$work/probe.c" -o "$work/probe" 2>/dev/null || { echo "
 tables="$runtime/tests/tables/ber_peer"
 sources=("$runtime"/*.c "$runtime"/ber/*.c "$root"/src/boundscheck/*.c "$tables/codec_tables.c" "$here/ber_fuzz.c")
 flags=(-g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-       -std=gnu11 -w -I"$root/include" -I"$root/include/codara" -I"$runtime" -I"$runtime/ber" -I"$tables")
+       -std=gnu11 -w -I"$root/include" -I"$root/include/codara" -I"$runtime" -I"$runtime/ber" -I"$tables"
+       -DCODARA_WITH_BER=1)
 
 # Seed corpus: every peer vector, behind a type selector byte that picks
 # its own type where the fuzz table has it.

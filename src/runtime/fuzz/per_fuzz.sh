@@ -28,8 +28,13 @@ mkdir -p "$out"
 sources=("$src"/src/runtime/*.c "$src"/src/runtime/per/*.c
          "$src"/src/runtime/tests/per/peer_tables_static.c "$src"/src/runtime/tests/per/peer_tables_pointer.c
          "$src"/src/runtime/tests/per/s1ap_tables.c "$src"/src/runtime/tests/per/rrc_tables.c)
+# The context compiles dispatch to the drivers of the rules built with it.
+rules=(-DCODARA_WITH_PER=1)
 for d in ber xer; do
-  compgen -G "$src/src/runtime/$d/*.c" >/dev/null && sources+=("$src"/src/runtime/$d/*.c)
+  if compgen -G "$src/src/runtime/$d/*.c" >/dev/null; then
+    sources+=("$src"/src/runtime/$d/*.c)
+    rules+=("-DCODARA_WITH_$(echo "$d" | tr a-z A-Z)=1")
+  fi
 done
 sources+=("$src"/src/boundscheck/*.c)
 
@@ -41,7 +46,7 @@ build() {
   newest=$(ls -t "${sources[@]}" "$here/per_decode_fuzz.c" "$src"/src/runtime/per/*.h "$src"/include/codara/*.h | head -1)
   if [ ! -x "$bin" ] || [ "$newest" -nt "$bin" ]; then
     clang -g -O1 -std=gnu11 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-      -DPER_FUZZ_RULE=ASN_$upper \
+      -DPER_FUZZ_RULE=ASN_$upper "${rules[@]}" \
       -I"$src/include" -I"$src/include/codara" -I"$src/src/runtime" -I"$src/src/runtime/per" \
       -I"$src/src/runtime/tests/per" -I"$src/src/boundscheck" \
       "$here/per_decode_fuzz.c" "${sources[@]}" -lm -o "$bin" 2>"$out/build-$rule.log" || {

@@ -21,7 +21,7 @@ sources=("$runtime"/*.c "$runtime"/ber/*.c "$runtime"/per/*.c "$runtime"/xer/*.c
          "$tables/xer_peer_tables.c" "$here/xer_fuzz.c")
 flags=(-g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
        -std=gnu11 -w -I"$root/include" -I"$root/include/codara" -I"$runtime" -I"$tables"
-       -I"$runtime/tests/tables/ber_peer")
+       -I"$runtime/tests/tables/ber_peer" -DCODARA_WITH_BER=1 -DCODARA_WITH_PER=1 -DCODARA_WITH_XER=1)
 
 # Seed corpus: the peer's documents (canonical and indented) and a few forms
 # only this decoder reads, each behind the selector of its root element.

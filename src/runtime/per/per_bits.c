@@ -202,10 +202,12 @@ uint32_t PerGetBitRun(AsnBuf *buf, uint8_t *dst, uint32_t nbits)
     uint32_t whole = nbits / 8, rest = nbits % 8;
     uint32_t code = PerGetOctets(buf, dst, whole);
     if (code == 0 && rest != 0) {
-        uint64_t v;
+        uint64_t v = 0;
         code = PerGetBits(buf, rest, &v);
         /* The bits after the last one are cleared. */
-        dst[whole] = (uint8_t)(v << (8 - rest));
+        if (code == 0) {
+            dst[whole] = (uint8_t)(v << (8 - rest));
+        }
     }
     return code;
 }

@@ -17,6 +17,22 @@ const uint8_t *PerEncData(AsnCtx *ctx, const AsnDesc *desc, void *value, uint32_
     return data;
 }
 
+/* Fewest bits that fill octets of storage: every bit of a BIT STRING's
+ * last octet but one, whole octets of an OCTET STRING or general character
+ * string, and four bits a character for the known-multiplier kinds (the
+ * narrowest, NumericString, takes four). */
+static uint64_t PerMinBodyBits(const AsnDesc *desc, uint64_t octets)
+{
+    switch (desc->type) {
+    case ASN_TYPE_BSTRING:
+        return octets * 8 - 7;
+    case ASN_TYPE_CSTRING:
+        return octets * 4;
+    default:
+        return octets * 8;
+    }
+}
+
 uint8_t *PerDecData(AsnCtx *ctx, const AsnDesc *desc, void *value, uint32_t countWidth, uint64_t octets)
 {
     uint8_t *at = (uint8_t *)value + countWidth;
@@ -28,6 +44,12 @@ uint8_t *PerDecData(AsnCtx *ctx, const AsnDesc *desc, void *value, uint32_t coun
         return at;
     }
     if (octets == 0) {
+        return NULL;
+    }
+    /* The input must hold the units before storage is taken for them, so a
+     * hostile length cannot ask for more memory than the input backs. */
+    if (!PerHasBits(ctx->buf, PerMinBodyBits(desc, octets))) {
+        AsnSetError(ctx, ASN_ERR_SHORT_INPUT);
         return NULL;
     }
     uint8_t *storage = AsnAlloc(ctx, octets);
