@@ -40,21 +40,57 @@ static bool MemberSent(const AsnCmMemberDesc *row, void *value, AsnCtx *ctx)
     return true;
 }
 
+/* A presence bitmap: bit k (the k-th member that has one) in the k-th
+ * place, most significant first, as the bitmap goes out. */
+typedef struct {
+    uint8_t octets[32];
+    uint32_t n;
+} PresenceMap;
+
+static void MapAdd(PresenceMap *map, bool present)
+{
+    if (present) {
+        map->octets[map->n / 8] |= (uint8_t)(0x80u >> (map->n % 8));
+    }
+    map->n++;
+}
+
+/* The whole bitmap in one write: one field when it fits 64 bits. */
+static void PutMap(AsnCtx *ctx, const PresenceMap *map)
+{
+    if (map->n == 0) {
+        return;
+    }
+    if (map->n > 64) {
+        PerCheck(ctx, PerPutBitRun(ctx->buf, map->octets, map->n));
+        return;
+    }
+    uint64_t word = 0;
+    for (uint32_t i = 0; i < (map->n + 7) / 8; i++) {
+        word |= (uint64_t)map->octets[i] << (56 - 8 * i);
+    }
+    PerPutField(ctx, word >> (64 - map->n), map->n);
+}
+
 static void EncodeRoot(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
     const AsnCmMemberDesc *rows = desc->members.cm;
-    uint32_t preamble = ctx->buf->position;
     uint32_t bits = desc->params.vstru.optCount;
-    for (uint32_t i = 0; i < bits && !PerFailed(ctx); i++) {
-        PerPutField(ctx, 0, 1);
+    PresenceMap map = { { 0 }, 0 };
+    for (uint32_t i = 0; i < RootCount(desc) && map.n < bits; i++) {
+        if (HasPresenceBit(&rows[i])) {
+            MapAdd(&map, MemberSent(&rows[i], value, ctx));
+        }
     }
+    map.n = bits; /* members without a row of their own send a zero bit */
+    if (PerFailed(ctx)) {
+        return;
+    }
+    PutMap(ctx, &map);
     for (uint32_t i = 0, next = 0; i < RootCount(desc) && !PerFailed(ctx); i++) {
         const AsnCmMemberDesc *row = &rows[i];
         if (HasPresenceBit(row)) {
-            bool sent = MemberSent(row, value, ctx);
-            if (sent) {
-                PerCheck(ctx, PerPutBitsAt(ctx->buf, preamble + next, 1, 1));
-            }
+            bool sent = next < bits && (map.octets[next / 8] & (0x80u >> (next % 8)));
             next++;
             if (!sent) {
                 continue;
@@ -68,15 +104,15 @@ static void EncodeAdditions(const AsnDesc *desc, void *value, AsnCtx *ctx)
 {
     const AsnCmMemberDesc *rows = desc->members.cm + RootCount(desc);
     uint32_t n = desc->extCount;
-    AsnPerPutNormalSmallLength(ctx, n);
-    uint32_t bitmap = ctx->buf->position;
-    for (uint32_t i = 0; i < n && !PerFailed(ctx); i++) {
-        PerPutField(ctx, 0, 1);
+    PresenceMap map = { { 0 }, 0 };
+    for (uint32_t i = 0; i < n; i++) {
+        MapAdd(&map, HasPresenceBit(&rows[i]) && PresenceOf(value, rows[i].presenceBit));
     }
+    AsnPerPutNormalSmallLength(ctx, n);
+    PutMap(ctx, &map);
     PerAlignEnc(ctx);
     for (uint32_t i = 0; i < n && !PerFailed(ctx); i++) {
-        if (HasPresenceBit(&rows[i]) && PresenceOf(value, rows[i].presenceBit)) {
-            PerCheck(ctx, PerPutBitsAt(ctx->buf, bitmap + i, 1, 1));
+        if (map.octets[i / 8] & (0x80u >> (i % 8))) {
             AsnPerEncodeOpenType(rows[i].desc, (uint8_t *)value + rows[i].offset, ctx);
         }
     }
