@@ -4,6 +4,7 @@
 // or length but carry a few octets are refused before storage is taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -84,6 +85,32 @@ TEST_F(LargeLists, HundredThousandRecordsRoundTripInPointerMode)
     std::vector<uint8_t> again(bytes.size() + 64);
     ASSERT_EQ(Encode(CODEC_IDX_LARGE_LISTS_RECORDS, &decoded, again), static_cast<int64_t>(bytes.size()));
     EXPECT_TRUE(again == bytes);
+}
+
+// PER frames a list of 16K items or more in fragments of items: one header
+// of 16K items, the items, then the general length of the rest.
+TEST_F(LargeLists, PerListsOf16KItemsGoInFragments)
+{
+    if (!IsPer()) {
+        GTEST_SKIP() << "PER only";
+    }
+    const uint32_t count = 16384 + 3;
+    std::vector<uint8_t> flags(count, 1);
+    Flags list{};
+    list.cnt = static_cast<uint16_t>(count);
+    list.item = flags.data();
+    std::vector<uint8_t> bytes(4096);
+    ASSERT_EQ(Encode(CODEC_IDX_LARGE_LISTS_FLAGS, &list, bytes), 2051);
+    std::vector<uint8_t> expected(2051, 0xFF);
+    expected[0] = 0xC1;       // 16K items follow
+    expected[2049] = 0x03;    // then a length of 3
+    expected[2050] = 0xE0;    // and their three bits
+    EXPECT_TRUE(bytes == expected);
+
+    Flags decoded{};
+    ASSERT_EQ(Octets(Decode(CODEC_IDX_LARGE_LISTS_FLAGS, bytes, &decoded)), 2051);
+    ASSERT_EQ(decoded.cnt, count);
+    EXPECT_EQ(std::count(decoded.item, decoded.item + count, 1), count);
 }
 
 struct Hostile {
