@@ -4,23 +4,60 @@
  * be unmapped. */
 #include "ext_common.h"
 
-/* The mask lane's sign bit, mask lanes as wide as the elements. */
-#define TV_SELECTED(mask, size, i) \
-  ((size) == 4 ? (mask).__i32[i] < 0 : (mask).__i64[i] < 0)
+/* Lanes are read from and assembled into the two 64-bit halves the
+ * arguments arrive in, so nothing passes through the stack. Element i of
+ * `size` bytes lies in half i * size / 8 at bit (i * size * 8) % 64; the
+ * lane loops are unrolled so that every lane position is a constant. */
+static inline uint64_t lane_bits(__m128i v, int size, int i) {
+  uint64_t half = v.__u64[i * size / 8];
+  return size == 8 ? half : half >> (i % 2 * 32) & 0xFFFFFFFFu;
+}
+static inline int selected(__m128i mask, int size, int i) {
+  return lane_bits(mask, size, i) >> (size * 8 - 1) & 1;
+}
+static inline uint64_t load_elem(const void *p, int size) {
+  if (size == 8) {
+    uint64_t v;
+    memcpy(&v, p, 8);
+    return v;
+  }
+  uint32_t v;
+  memcpy(&v, p, 4);
+  return v;
+}
+static inline void store_elem(void *p, uint64_t v, int size) {
+  if (size == 8) {
+    memcpy(p, &v, 8);
+  } else {
+    uint32_t w = (uint32_t)v;
+    memcpy(p, &w, 4);
+  }
+}
+/* r with element i replaced by v (the other bits of its half kept). */
+static inline __m128i with_lane(__m128i r, int size, int i, uint64_t v) {
+  if (size == 8) {
+    r.__u64[i] = v;
+  } else {
+    int shift = i % 2 * 32;
+    r.__u64[i / 2] = (r.__u64[i / 2] & ~(0xFFFFFFFFull << shift)) | v << shift;
+  }
+  return r;
+}
 
 #define TV_MASKLOAD(name, type, elem, size)                                  \
   TROVEC_API type name(elem const *mem, __m128i mask) {                      \
-    type r = {0};                                                            \
-    for (int i = 0; i < 16 / (size); i++)                                    \
-      if (TV_SELECTED(mask, size, i))                                        \
-        memcpy((char *)&r + i * (size), (const char *)mem + i * (size), size); \
-    return r;                                                                \
+    __m128i r = {0};                                                         \
+    _Pragma("GCC unroll 4") for (int i = 0; i < 16 / (size); i++)                                    \
+      if (selected(mask, size, i))                                           \
+        r = with_lane(r, size, i, load_elem((const char *)mem + i * (size), size)); \
+    return TV_BITCAST(type, r);                                              \
   }
 #define TV_MASKSTORE(name, type, elem, size)                                 \
   TROVEC_API void name(elem *mem, __m128i mask, type a) {                    \
-    for (int i = 0; i < 16 / (size); i++)                                    \
-      if (TV_SELECTED(mask, size, i))                                        \
-        memcpy((char *)mem + i * (size), (const char *)&a + i * (size), size); \
+    __m128i v = TV_BITCAST(__m128i, a);                                      \
+    _Pragma("GCC unroll 4") for (int i = 0; i < 16 / (size); i++)                                    \
+      if (selected(mask, size, i))                                           \
+        store_elem((char *)mem + i * (size), lane_bits(v, size, i), size);   \
   }
 TV_MASKLOAD(_mm_maskload_ps, __m128, float, 4)
 TV_MASKLOAD(_mm_maskload_pd, __m128d, double, 8)
@@ -35,7 +72,8 @@ TV_MASKSTORE(_mm_maskstore_epi64, __m128i, long long, 8)
  * a 32-bit index sign-extended first. */
 static inline const char *lane_address(const void *base, __m128i vindex, int isize, int i,
                                        int scale) {
-  int64_t index = isize == 4 ? vindex.__i32[i] : vindex.__i64[i];
+  uint64_t bits = lane_bits(vindex, isize, i);
+  int64_t index = isize == 4 ? (int64_t)(int32_t)bits : (int64_t)bits;
   return (const char *)((uintptr_t)base + (uint64_t)index * (uint64_t)(int64_t)scale);
 }
 
@@ -44,21 +82,20 @@ static inline const char *lane_address(const void *base, __m128i vindex, int isi
  * form only the selected ones and keeps src in the others. */
 #define TV_GATHER(suffix, type, elem, size, isize)                           \
   TROVEC_API type _mm_i##isize##gather_##suffix(elem const *base, __m128i vindex, const int scale) { \
-    type r = {0};                                                            \
-    for (int i = 0; i < ((size) == 4 && (isize) == 32 ? 4 : 2); i++)         \
-      memcpy((char *)&r + i * (size), lane_address(base, vindex, isize / 8, i, scale), size); \
-    return r;                                                                \
+    __m128i r = {0};                                                         \
+    _Pragma("GCC unroll 4") for (int i = 0; i < ((size) == 4 && (isize) == 32 ? 4 : 2); i++)         \
+      r = with_lane(r, size, i, load_elem(lane_address(base, vindex, isize / 8, i, scale), size)); \
+    return TV_BITCAST(type, r);                                              \
   }                                                                          \
   TROVEC_API type _mm_mask_i##isize##gather_##suffix(type src, elem const *base, __m128i vindex, \
                                                      type mask, const int scale) { \
-    type r = {0};                                                            \
-    for (int i = 0; i < ((size) == 4 && (isize) == 32 ? 4 : 2); i++) {       \
-      if (TV_SELECTED(mask, size, i))                                        \
-        memcpy((char *)&r + i * (size), lane_address(base, vindex, isize / 8, i, scale), size); \
-      else                                                                   \
-        memcpy((char *)&r + i * (size), (const char *)&src + i * (size), size); \
-    }                                                                        \
-    return r;                                                                \
+    __m128i s = TV_BITCAST(__m128i, src), m = TV_BITCAST(__m128i, mask), r = {0}; \
+    _Pragma("GCC unroll 4") for (int i = 0; i < ((size) == 4 && (isize) == 32 ? 4 : 2); i++)         \
+      r = with_lane(r, size, i,                                              \
+                    selected(m, size, i)                                     \
+                        ? load_elem(lane_address(base, vindex, isize / 8, i, scale), size) \
+                        : lane_bits(s, size, i));                            \
+    return TV_BITCAST(type, r);                                              \
   }
 #define TV_GATHERS(isize)                                                    \
   TV_GATHER(epi32, __m128i, int, 4, isize)                                   \
