@@ -1,7 +1,6 @@
 /* Settings from the RHOMALLOC_* environment variables, read once at start-up.
  * Unparsable values read as 0 and every value is clamped, never reported. */
 #include <stdlib.h>
-#include <string.h>
 
 #include "internal.h"
 
@@ -25,33 +24,15 @@ uint64_t rho_mapping_granule(uint64_t bytes)
     return p;
 }
 
-/* Whether name appears in the colon-separated list. */
-static int name_in_list(const char *list, const char *name)
-{
-    size_t len = strlen(name);
-    while (*list) {
-        while (*list == ':')
-            list++;
-        const char *end = strchr(list, ':');
-        size_t tok = end ? (size_t)(end - list) : strlen(list);
-        if (tok && tok == len && memcmp(list, name, len) == 0)
-            return 1;
-        list += tok;
-    }
-    return 0;
-}
-
-int rho_read_environment(ConfigRecord *c, EnvLookup env, const char *short_name)
+int rho_read_environment(ConfigRecord *c, EnvLookup env)
 {
     const char *v;
-    c->alignment = 4;
-    if ((v = env("RHOMALLOC_ALIGNMENT")) != NULL) {
+    /* 16 unless a program opts into a finer table. RHOMALLOC_C11_COMPLIANT_PROCESSES
+     * named the programs that got 16 when 4 was the default; it is still
+     * accepted and can only ask for what every program now gets. */
+    c->alignment = 16;
+    if ((v = env("RHOMALLOC_ALIGNMENT")) != NULL)
         c->alignment = env_integer(v);
-    } else if (short_name && *short_name) {
-        const char *list = env("RHOMALLOC_C11_COMPLIANT_PROCESSES");
-        if (name_in_list(list ? list : "java", short_name))
-            c->alignment = 16;
-    }
 
     int single = -1;
     if ((v = env("RHOMALLOC_SINGLE_THREADED")) != NULL)

@@ -376,7 +376,7 @@ RHO_HIDDEN size_t rho_format_map_warning(char *out, uintptr_t address, uint64_t 
 typedef const char *(*EnvLookup)(const char *name);
 /* Fills the settings of c; returns -1 when RHOMALLOC_SINGLE_THREADED is unset,
  * else whether it asks for single-threaded mode. */
-RHO_HIDDEN int rho_read_environment(ConfigRecord *c, EnvLookup env, const char *short_name);
+RHO_HIDDEN int rho_read_environment(ConfigRecord *c, EnvLookup env);
 RHO_HIDDEN uint64_t rho_mapping_granule(uint64_t bytes);
 RHO_HIDDEN void rho_thread_setup(ThreadBlock *t);
 RHO_HIDDEN ThreadBlock *rho_thread_block(void);

@@ -2,7 +2,6 @@
  * the first allocation call of a thread finds its state at 0 and comes here. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
-#include <errno.h>
 #include <pthread.h>
 #include <stdlib.h>
 
@@ -26,7 +25,7 @@ static void process_setup(GlobalBlock *g, ThreadBlock *t)
     c->exit_key = (uint32_t)key;
     c->page_size = (uint64_t)rho_platform.page_size();
 
-    int single = rho_read_environment(c, process_getenv, program_invocation_short_name);
+    int single = rho_read_environment(c, process_getenv);
     uint8_t only_one = __atomic_load_n(&c->threads_set_up, __ATOMIC_ACQUIRE) == 1;
     if (single >= 0) {
         c->single_requested = (uint8_t)single;

@@ -1,5 +1,12 @@
 /* Size classes: a small-class table chosen by the alignment, the 1024-byte
- * class and 57 medium classes shared by every alignment. */
+ * class and 57 medium classes shared by every alignment.
+ *
+ * Every block starts on a 128-byte boundary, so an object lies on the largest
+ * power of two (up to 128) that divides its class size. The default table
+ * steps by 16 bytes from 16 on: every object is aligned to alignof(max_align_t),
+ * which compilers assume of malloc and operator new. The 4 and 8 tables trade
+ * that guarantee for less padding; the coarser tables keep 8 and 16 for tiny
+ * requests. */
 #include <stdlib.h>
 
 #include "internal.h"
@@ -9,7 +16,7 @@ SMALL_TABLE(small_4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 64, 80, 96, 112,
             208, 256, 288, 320, 352, 384, 416, 448, 480, 512, 576, 640, 704, 768, 832, 896, 960);
 SMALL_TABLE(small_8, 8, 16, 24, 32, 40, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 256,
             288, 320, 352, 384, 416, 448, 480, 512, 576, 640, 704, 768, 832, 896, 960);
-SMALL_TABLE(small_16, 8, 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 256, 288,
+SMALL_TABLE(small_16, 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 256, 288,
             320, 352, 384, 416, 448, 480, 512, 576, 640, 704, 768, 832, 896, 960);
 SMALL_TABLE(small_32, 8, 16, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 480, 512,
             576, 640, 704, 768, 832, 896, 960);

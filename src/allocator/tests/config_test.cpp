@@ -16,12 +16,11 @@ const char *fake_env(const char *name)
     return it == g_env.end() ? nullptr : it->second.c_str();
 }
 
-ConfigRecord read(std::map<std::string, std::string> env, const char *name = "rhomalloc_config_test",
-                  int *single = nullptr)
+ConfigRecord read(std::map<std::string, std::string> env, int *single = nullptr)
 {
     g_env = std::move(env);
     ConfigRecord c = {};
-    int s = rho_read_environment(&c, fake_env, name);
+    int s = rho_read_environment(&c, fake_env);
     if (single)
         *single = s;
     return c;
@@ -30,8 +29,8 @@ ConfigRecord read(std::map<std::string, std::string> env, const char *name = "rh
 TEST(RhomallocConfig, Defaults)
 {
     int single = 0;
-    ConfigRecord c = read({}, "prog", &single);
-    EXPECT_EQ(c.alignment, 4);
+    ConfigRecord c = read({}, &single);
+    EXPECT_EQ(c.alignment, 16);
     EXPECT_EQ(c.heap_cache_size, 536870912u);
     EXPECT_EQ(c.heap_cache_ratio, 75u);
     EXPECT_EQ(c.slab_cache_ratio, 20u);
@@ -43,19 +42,19 @@ TEST(RhomallocConfig, Defaults)
 struct AlignmentCase {
     const char *alignment;  // nullptr: unset
     const char *list;       // nullptr: unset
-    const char *name;
     int64_t expected;
 };
 
+// 16 unless RHOMALLOC_ALIGNMENT asks otherwise; the list of programs that
+// once opted into 16 is still accepted and changes nothing.
 TEST(RhomallocConfig, AlignmentAndCompliantProcesses)
 {
     const AlignmentCase cases[] = {
-        {"8", nullptr, "java", 8},        {nullptr, nullptr, "java", 16},   {nullptr, nullptr, "javac", 4},
-        {nullptr, nullptr, "jav", 4},     {nullptr, "::node::java", "node", 16},
-        {nullptr, "::node::java", "java", 16}, {nullptr, "node", "java", 4}, {nullptr, "", "java", 4},
-        {nullptr, "a:b", "b", 16},        {nullptr, "a:b", "", 4},          {nullptr, nullptr, nullptr, 4},
-        {"256", nullptr, "x", 256},       {"-8", nullptr, "x", -8},          {"abc", nullptr, "java", 0},
-        {"4294967312", nullptr, "x", 16},  // taken as a 32-bit integer
+        {nullptr, nullptr, 16}, {nullptr, "::node::java", 16}, {nullptr, "", 16},
+        {"4", nullptr, 4},      {"8", "java", 8},              {"16", nullptr, 16},
+        {"32", nullptr, 32},    {"128", nullptr, 128},         {"256", nullptr, 256},
+        {"-8", nullptr, -8},    {"abc", nullptr, 0},
+        {"4294967300", nullptr, 4},  // taken as a 32-bit integer
     };
     for (const AlignmentCase &a : cases) {
         std::map<std::string, std::string> env;
@@ -63,8 +62,7 @@ TEST(RhomallocConfig, AlignmentAndCompliantProcesses)
             env["RHOMALLOC_ALIGNMENT"] = a.alignment;
         if (a.list)
             env["RHOMALLOC_C11_COMPLIANT_PROCESSES"] = a.list;
-        EXPECT_EQ(read(env, a.name).alignment, a.expected)
-            << (a.alignment ? a.alignment : "-") << " " << (a.list ? a.list : "-") << " " << (a.name ? a.name : "-");
+        EXPECT_EQ(read(env).alignment, a.expected) << (a.alignment ? a.alignment : "-") << " " << (a.list ? a.list : "-");
     }
 }
 
@@ -117,9 +115,9 @@ TEST(RhomallocConfig, HugePageHbmAndSingleThreadedSettings)
     EXPECT_EQ(read({{"RHOMALLOC_USE_HBM", "2"}}).hbm, 1);
     EXPECT_EQ(read({{"RHOMALLOC_USE_HBM", "0"}}).hbm, 0);
     int single = 0;
-    read({{"RHOMALLOC_SINGLE_THREADED", "1"}}, "x", &single);
+    read({{"RHOMALLOC_SINGLE_THREADED", "1"}}, &single);
     EXPECT_EQ(single, 1);
-    read({{"RHOMALLOC_SINGLE_THREADED", "0"}}, "x", &single);
+    read({{"RHOMALLOC_SINGLE_THREADED", "0"}}, &single);
     EXPECT_EQ(single, 0);
 }
 

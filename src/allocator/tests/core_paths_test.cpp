@@ -52,7 +52,7 @@ TEST_F(RhomallocCore, SlabGeometry)
         size_t size;
         unsigned objects;
         bool inline_bitmap;
-    } cases[] = {{240, 559, true}, {224, 599, false}, {1024, 131, true}, {8, 16784, false}};
+    } cases[] = {{240, 559, true}, {224, 599, false}, {1024, 131, true}, {16, 8392, false}};
     for (auto &c : cases)
         on_fresh_thread([&] {
             SlabRecord *s = block_of(rho_malloc(c.size));
@@ -267,7 +267,7 @@ TEST_F(RhomallocCore, ReallocKeepsOrMoves)
 TEST_F(RhomallocCore, ReallocEdgeCases)
 {
     void *p = rho_realloc(nullptr, 0);
-    EXPECT_EQ(rho_usable_size(p), 8u);
+    EXPECT_EQ(rho_usable_size(p), 16u);
     EXPECT_EQ(rho_realloc(p, 0), nullptr);
     p = rho_realloc(nullptr, 40);
     EXPECT_EQ(rho_usable_size(p), 48u);
@@ -312,15 +312,15 @@ TEST_F(RhomallocCore, CallocClearsReusedMemory)
         }
     }
     EXPECT_EQ(rho_calloc(UINT64_C(1) << 32, UINT64_C(1) << 32), nullptr);
-    EXPECT_EQ(rho_usable_size(rho_calloc(0, 5)), 8u);
-    EXPECT_EQ(rho_usable_size(rho_calloc(UINT64_C(1) << 33, 0)), 8u);
+    EXPECT_EQ(rho_usable_size(rho_calloc(0, 5)), 16u);
+    EXPECT_EQ(rho_usable_size(rho_calloc(UINT64_C(1) << 33, 0)), 16u);
 }
 
 TEST_F(RhomallocCore, AlignedAllocation)
 {
     struct Case {
         size_t alignment, size, usable;
-    } cases[] = {{64, 100, 128}, {64, 0, 64}, {128, 1, 128}, {16, 24, 32}, {8, 12, 16}, {4, 5, 8}, {32, 200, 224}};
+    } cases[] = {{64, 100, 128}, {64, 0, 64}, {128, 1, 128}, {16, 24, 32}, {8, 12, 16}, {4, 5, 16}, {32, 200, 224}};
     for (auto &c : cases) {
         void *p = rho_aligned_alloc(c.alignment, c.size);
         EXPECT_EQ((uintptr_t)p % c.alignment, 0u) << c.alignment << " " << c.size;

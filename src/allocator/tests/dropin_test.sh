@@ -63,19 +63,22 @@ if command -v git >/dev/null 2>&1; then
     echo "FAIL git"; diff <(echo "$want") <(echo "$got") | head; failures=$((failures + 1)); fi
 fi
 
-if command -v g++ >/dev/null 2>&1; then
+# Compilers are big C++ programs: clang assumes 16-byte aligned blocks from
+# operator new throughout.
+for cc in "g++ -x c++ -fpermissive" "clang"; do
+  command -v "${cc%% *}" >/dev/null 2>&1 || { echo "skip ${cc%% *} (not installed)"; continue; }
   compile() {
     for f in "$src/src/allocator/tiers.c" "$src/src/allocator/slab.c" \
              "$src/src/allocator/release.c"; do
-      g++ -O2 -x c++ -fpermissive -w -I"$src/include" -I"$src/src/allocator" -c "$f" -o - | md5sum
+      $cc -O2 -w -I"$src/include" -I"$src/src/allocator" -c "$f" -o - | md5sum
     done
   }
   want=$(compile 2>&1)
-  got=$(LD_PRELOAD=$lib bash -c "$(declare -f compile); src=$src; compile" 2>&1)
+  got=$(LD_PRELOAD=$lib bash -c "$(declare -f compile); src=$src; cc='$cc'; compile" 2>&1)
   ran=$((ran + 1))
-  if [ "$want" == "$got" ]; then echo "ok   g++ compiles of project files"; else
-    echo "FAIL g++"; diff <(echo "$want") <(echo "$got") | head; failures=$((failures + 1)); fi
-fi
+  if [ "$want" == "$got" ]; then echo "ok   ${cc%% *} compiles of project files"; else
+    echo "FAIL ${cc%% *}"; diff <(echo "$want") <(echo "$got") | head; failures=$((failures + 1)); fi
+done
 
 echo "$ran programs compared, $failures failure(s)"
 [ "$failures" -eq 0 ]

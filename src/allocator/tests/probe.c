@@ -64,6 +64,53 @@ static int print_vmflags(void *p)
     return 0;
 }
 
+/* Whether every pointer the malloc family returns for sizes 1 to 4096 and
+ * around every class boundary (and a few run sizes) lies on 16 bytes. Two
+ * blocks of each size are kept, so that a class whose objects alternate
+ * between two alignments shows it. */
+static int check_alignment(void)
+{
+    static const size_t boundaries[] = {
+        1024,  1152,  1280,  1408,  1536,  1664,  1792,  1920,  2048,   2176,   2432,   2688,   2944,
+        3200,  3456,  3712,  3968,  4224,  4736,  5248,  5760,  6272,  6784,  7296,   7808,   8320,
+        9344,  10368, 11392, 12416, 13440, 14464, 15488, 16512, 18560, 20608, 22656,  24704,  26752,
+        28800, 30848, 32896, 36992, 41088, 45184, 49280, 53376, 57472, 61568, 65664,  73856,  82048,
+        90240, 98432, 106624, 114816, 123008, 131200, 251520, 1000320};
+    enum { SMALL = 4096, NB = sizeof boundaries / sizeof boundaries[0] };
+    size_t sizes[SMALL + 3 * NB];
+    size_t n = 0;
+    for (size_t s = 1; s <= SMALL; s++)
+        sizes[n++] = s;
+    for (size_t i = 0; i < NB; i++) {
+        sizes[n++] = boundaries[i] - 1;
+        sizes[n++] = boundaries[i];
+        sizes[n++] = boundaries[i] + 1;
+    }
+    static void *kept[2 * (SMALL + 3 * NB) * 6];
+    size_t k = 0, misaligned = 0;
+    for (size_t i = 0; i < n; i++) {
+        size_t s = sizes[i];
+        for (int twice = 0; twice < 2; twice++) {
+            void *p[6];
+            p[0] = malloc(s);
+            p[1] = calloc(1, s);
+            p[2] = realloc(NULL, s);
+            p[3] = realloc(malloc(s / 2 + 1), s);
+            p[4] = aligned_alloc(8, s);
+            if (posix_memalign(&p[5], 16, s) != 0)
+                p[5] = NULL;
+            for (int j = 0; j < 6; j++) {
+                misaligned += !p[j] || ((uintptr_t)p[j] & 15) != 0;
+                kept[k++] = p[j];
+            }
+        }
+    }
+    for (size_t i = 0; i < k; i++)
+        free(kept[i]);
+    puts(misaligned ? "misaligned" : "all 16-aligned");
+    return 0;
+}
+
 /* Occupies every address where region r could be reserved. */
 static void block_region(unsigned r)
 {
@@ -90,6 +137,8 @@ int main(int argc, char **argv)
             printf("%u\n", (unsigned)(((uintptr_t)malloc(strtoul(argv[i], NULL, 10)) >> 37) & 127));
         return 0;
     }
+    if (!strcmp(cmd, "alignment"))
+        return check_alignment();
     if (!strcmp(cmd, "second-thread"))
         return second_thread();
     if (!strcmp(cmd, "vmflags"))
@@ -123,7 +172,7 @@ int main(int argc, char **argv)
         printf("%s %s\n", a == b && a ? "same" : "different", c ? "found" : "missing");
         return 0;
     }
-    fprintf(stderr, "usage: %s version|usable N|region N...|second-thread|vmflags|blocked-region R N|errno|dlsym\n",
+    fprintf(stderr, "usage: %s version|usable N|alignment|region N...|second-thread|vmflags|blocked-region R N|errno|dlsym\n",
             argv[0]);
     return 2;
 }

@@ -58,13 +58,15 @@ v=${KIT_PACKAGE_VERSION:?the package version, set by the build}
 version=$'Torvane Lumiscale\n25.0.RC1\nLumiscale-dorn\n'$v$'\ngcc\nlumiscale-dorn-rhomalloc\n'$v$'\nmt'
 case_ "version record and properties" "$version" 0 "" "$probe" version
 
-# The alignment table: 4 by default, 16 for the listed process names.
-case_ "default alignment" 20 0 "" "$probe" usable 20
-case_ "process list names this program" 32 0 "" \
+# The alignment table: 16-byte steps unless a program opts into 4 or 8; the
+# list of programs that once opted into 16 is still accepted.
+case_ "default alignment" 32 0 "" "$probe" usable 20
+case_ "every pointer lies on 16 bytes" "all 16-aligned" 0 "" "$probe" alignment
+case_ "opting into 4-byte steps" 20 0 "" RHOMALLOC_ALIGNMENT=4 "$probe" usable 20
+case_ "opting into 8-byte steps" 24 0 "" RHOMALLOC_ALIGNMENT=8 "$java" usable 20
+case_ "4-byte steps give up the 16-byte guarantee" "misaligned" 0 "" RHOMALLOC_ALIGNMENT=4 "$probe" alignment
+case_ "the process list is still accepted" 32 0 "" \
   RHOMALLOC_C11_COMPLIANT_PROCESSES=::node::$(basename "$probe") "$probe" usable 20
-case_ "default list names java" 32 0 "" "$java" usable 20
-case_ "explicit alignment wins over the list" 24 0 "" RHOMALLOC_ALIGNMENT=8 "$java" usable 20
-case_ "a list without this program" 20 0 "" RHOMALLOC_C11_COMPLIANT_PROCESSES=javac:jav "$java" usable 20
 
 fatal_single=$'RhoMalloc fatal error: single threaded mode violation'
 case_ "single-threaded mode: a second thread is fatal" "" 134 "$fatal_single" \

@@ -15,9 +15,9 @@ struct Table {
 
 TEST(RhomallocSizeClasses, ClassCountsPerAlignment)
 {
-    const Table tables[] = {{4, 96, 38}, {8, 93, 35}, {16, 91, 33}, {32, 84, 26}, {64, 77, 19}, {128, 70, 12},
+    const Table tables[] = {{4, 96, 38}, {8, 93, 35}, {16, 90, 32}, {32, 84, 26}, {64, 77, 19}, {128, 70, 12},
                             // Values without a table of their own behave as 16.
-                            {0, 91, 33}, {5, 91, 33}, {-8, 91, 33}, {256, 91, 33}, {31, 91, 33}, {33, 91, 33}};
+                            {0, 90, 32}, {5, 90, 32}, {-8, 90, 32}, {256, 90, 32}, {31, 90, 32}, {33, 90, 32}};
     for (const Table &t : tables) {
         uint32_t sizes[RHO_MAX_CLASSES] = {};
         EXPECT_EQ(rho_build_class_sizes(t.alignment, sizes), t.classes) << t.alignment;
@@ -34,7 +34,7 @@ TEST(RhomallocSizeClasses, MediumClassesAreSharedByEveryAlignment)
     uint32_t sizes[RHO_MAX_CLASSES] = {};
     rho_build_class_sizes(16, sizes);
     const uint32_t some[] = {1152, 1280, 2048, 2176, 2432, 4224, 8320, 9344, 16512, 18560, 32896, 36992, 65664, 73856, 123008};
-    std::vector<uint32_t> medium(sizes + 34, sizes + 91);
+    std::vector<uint32_t> medium(sizes + 33, sizes + 90);
     ASSERT_EQ(medium.size(), 57u);
     for (uint32_t s : some)
         EXPECT_NE(std::find(medium.begin(), medium.end(), s), medium.end()) << s;
@@ -48,10 +48,11 @@ struct Lookup {
 TEST(RhomallocSizeClasses, ByteTableMapsRequestsToClasses)
 {
     const Lookup cases[] = {
-        {16, 0, 8},      {16, 1, 8},       {16, 8, 8},       {16, 9, 16},        {16, 16, 16},
+        {16, 0, 16},     {16, 1, 16},      {16, 8, 16},      {16, 9, 16},        {16, 16, 16},
         {16, 17, 32},    {16, 33, 48},     {16, 1000, 1024}, {16, 1025, 1152},   {16, 8321, 9344},
         {16, 131200, 131200}, {4, 9, 12},  {4, 12, 12},      {4, 209, 256},      {128, 129, 256},
         {128, 900, 1024}, {8, 217, 224},   {32, 33, 64},     {64, 130, 192},     {4, 100, 112},
+        {8, 1, 8},       {32, 8, 8},       {4, 20, 20},
     };
     for (const Lookup &l : cases) {
         uint32_t sizes[RHO_MAX_CLASSES] = {};
@@ -75,6 +76,19 @@ TEST(RhomallocSizeClasses, ByteTableIsTheSmallestFittingClassEverywhere)
             ASSERT_TRUE(c == 1 || sizes[c - 1] < request) << request;
             ASSERT_LT(c, (unsigned)n);
         }
+    }
+}
+
+// Blocks start on 128-byte boundaries, so a class of size s places its
+// objects on the largest power of two dividing s: the default table must give
+// 16 to every class, the opt-in tables at least their own alignment.
+TEST(RhomallocSizeClasses, EveryClassKeepsItsTablesAlignment)
+{
+    for (int64_t alignment : {4, 8, 16}) {
+        uint32_t sizes[RHO_MAX_CLASSES] = {};
+        int n = rho_build_class_sizes(alignment, sizes);
+        for (int c = 1; c < n; c++)
+            EXPECT_EQ(sizes[c] % alignment, 0u) << "alignment " << alignment << " class " << sizes[c];
     }
 }
 
@@ -114,7 +128,7 @@ struct SlotTotal {
 
 TEST(RhomallocSizeClasses, SlotCountsOfAllClassCaches)
 {
-    const SlotTotal cases[] = {{16, 0, 24077}, {16, 1, 22160}, {4, 0, 27357}, {4, 1, 28466}};
+    const SlotTotal cases[] = {{16, 0, 23421}, {16, 1, 21088}, {4, 0, 27357}, {4, 1, 28466}};
     for (const SlotTotal &t : cases) {
         uint32_t sizes[RHO_MAX_CLASSES] = {};
         int n = rho_build_class_sizes(t.alignment, sizes);
