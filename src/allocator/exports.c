@@ -41,4 +41,8 @@ EXPORT int posix_memalign(void **out, size_t a, size_t n) { return rho_posix_mem
 
 EXPORT size_t malloc_usable_size(void *p) { return rho_usable_size(p); }
 
+/* Fork handlers are registered when the library is loaded, before the
+ * program's own: see fork.c. */
+__attribute__((constructor)) static void register_fork_handlers_at_load(void) { rho_register_fork_handlers(); }
+
 EXPORT void *__wrap_dlsym(void *handle, const char *symbol) { return dlsym(handle, symbol); }

@@ -31,7 +31,7 @@ static inline void rho_push(ThreadBlock *t, unsigned c, void *p)
     int16_t count = k->count;
     rho_stack(t, k)[count] = p;
     if (RHO_LIKELY(count + 1 < k->capacity)) {
-        k->count = (int16_t)(count + 1);
+        rho_set_count(k, count + 1);
         return;
     }
     rho_flush_stack(t, c, p);

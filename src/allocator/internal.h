@@ -119,11 +119,20 @@ static inline void rho_cpu_relax(void)
     __asm__ __volatile__("yield" ::: "memory");
 #endif
 }
+/* A lock held for long (by a fork in progress, or by a thread the system
+ * has descheduled) makes waiters give up their processor after a while
+ * instead of spinning it away. */
+#define RHO_SPINS_BEFORE_YIELD 1024
+RHO_HIDDEN void rho_yield(void);
 #define RHO_SPIN_LOCK(l)                                                                 \
     do {                                                                                 \
-        for (;;) {                                                                       \
-            while (__atomic_load_n((l), __ATOMIC_RELAXED))                               \
-                rho_cpu_relax();                                                         \
+        for (unsigned spins_ = 0;;) {                                                    \
+            while (__atomic_load_n((l), __ATOMIC_RELAXED)) {                             \
+                if (++spins_ < RHO_SPINS_BEFORE_YIELD)                                   \
+                    rho_cpu_relax();                                                     \
+                else                                                                     \
+                    rho_yield();                                                         \
+            }                                                                            \
             if (!__atomic_exchange_n((l), 1, __ATOMIC_ACQ_REL))                          \
                 break;                                                                   \
         }                                                                                \
@@ -251,6 +260,9 @@ typedef struct ThreadBlock {
     struct GlobalBlock *global;
     RunFinder finders[RHO_MAX_FINDER + 1];
     uint8_t calloc_counters[7];
+    /* Every set-up thread block is on one list (under the set-up lock), so
+     * that a fork child can find the blocks of the threads it did not keep. */
+    struct ThreadBlock *live_prev, *live_next;
 } ThreadBlock;
 
 typedef struct MappingRecord MappingRecord;
@@ -334,7 +346,8 @@ typedef struct GlobalBlock {
     RegionRecord regions[RHO_REGIONS];
     uint8_t map_size_map[513];
     uint32_t huge_sizes[10];
-    uint64_t setup_lock;
+    uint64_t setup_lock;       /* also guards the list of thread blocks */
+    ThreadBlock *live_blocks;
     ConfigRecord cfg;
     MappingClass map_classes[RHO_MAPPING_CLASSES];
     MappingRecord *map_hash[RHO_MAPPING_HASH];
@@ -382,6 +395,9 @@ RHO_HIDDEN void rho_thread_setup(ThreadBlock *t);
 RHO_HIDDEN ThreadBlock *rho_thread_block(void);
 RHO_HIDDEN void rho_class_cache_shape(int single, unsigned c, uint32_t s, int16_t *slots, int16_t *cap);
 RHO_HIDDEN void rho_thread_exit(void *t);
+RHO_HIDDEN void rho_retire_thread_block(ThreadBlock *t);
+RHO_HIDDEN void rho_register_fork_handlers(void);
+RHO_HIDDEN void rho_adopt_orphans_after_fork(void);
 RHO_HIDDEN void rho_libc_wait(void);
 RHO_HIDDEN void *rho_libc_malloc(size_t n);
 RHO_HIDDEN void *rho_libc_calloc(size_t n);
@@ -417,6 +433,8 @@ RHO_HIDDEN int64_t rho_find_long_run(RegionRecord *r, uint32_t n);
 RHO_HIDDEN int rho_find_run(RegionRecord *r, uint32_t n, uint32_t *out);
 RHO_HIDDEN void rho_mark_high_water(RegionRecord *r, uint32_t end);
 RHO_HIDDEN void *rho_alloc_large(size_t size);
+RHO_HIDDEN uint64_t rho_nominal_capacity(uint64_t size);
+RHO_HIDDEN int rho_grow_run(void *p, uint64_t want, uint64_t need);
 
 /* ---- growth, mappings, metadata, bootstrap (growth.c, direct.c, meta.c, bootstrap.c) ---- */
 RHO_HIDDEN int rho_grow_region(RegionRecord *r, uint32_t n);
@@ -463,6 +481,21 @@ RHO_HIDDEN int64_t rho_region_capacity(uintptr_t a);
 RHO_HIDDEN int64_t rho_bootstrap_capacity(uintptr_t a);
 
 static inline void **rho_stack(ThreadBlock *t, const ClassCache *k) { return t->stacks + k->stack_off; }
+
+/* A fork child hands the stacks of the threads it did not inherit back to
+ * their blocks, reading them as the fork found them. So a stack's count
+ * grows only after the slots it covers are written, and drops to 0 before
+ * the slots are worked on (sorted, moved): a stack caught half way loses
+ * objects at worst, never names a stale or doubled one. Plain stores on x86;
+ * on AArch64 a store-release orders them. */
+static inline void rho_set_count(ClassCache *k, int n) { __atomic_store_n(&k->count, (int16_t)n, __ATOMIC_RELEASE); }
+static inline int rho_take_stack(ClassCache *k)
+{
+    int n = k->count;
+    k->count = 0;
+    __atomic_thread_fence(__ATOMIC_RELEASE);
+    return n;
+}
 
 static inline uint64_t rho_round_up(uint64_t v, uint64_t m) { return (v + m - 1) / m * m; }
 

@@ -21,9 +21,9 @@ static void distribute(ThreadBlock *t, unsigned c, ClassCache *k)
         if (size[h] == RHO_SHARED_STACK_FILL)
             break;
     }
-    int rest = k->count - i;
+    int rest = rho_take_stack(k) - i;
     memmove(st, st + i, (size_t)rest * sizeof(void *));
-    k->count = (int16_t)rest;
+    rho_set_count(k, rest);
     for (unsigned h = 0; h < RHO_HEAPS; h++) {
         if (!size[h])
             continue;
@@ -65,7 +65,8 @@ void rho_flush_stack(ThreadBlock *t, unsigned c, void *p)
     }
     ClassCache *k = &t->caches[c];
     void **st = rho_stack(t, k);
-    st[k->count++] = p;
+    st[k->count] = p;
+    rho_set_count(k, k->count + 1);
     if (k->capacity + 1 < k->slots && ++k->misses >= (k->capacity + 1) / 16 + 4) {
         k->misses = 0;
         k->capacity++;
@@ -89,13 +90,11 @@ void rho_flush_stack(ThreadBlock *t, unsigned c, void *p)
             memmove(st, st + n, (size_t)(k->count - n) * sizeof(void *));
             k->count = (int16_t)(k->count - n);
         } else {
-            int n = k->count;
-            k->count = 0;
+            int n = rho_take_stack(k);
             rho_flush_slab_class(t, c, st, n);
         }
     } else if (t->single || __atomic_load_n(&rho_g.cfg.live_threads, __ATOMIC_RELAXED) == 1) {
-        int n = k->count;
-        k->count = 0;
+        int n = rho_take_stack(k);
         rho_flush_medium_class(t, c, st, n);
     } else {
         distribute(t, c, k);

@@ -1,5 +1,6 @@
-/* realloc: keeps a block that still fits well, over-allocates a growing one
- * so that repeated small growths copy rarely. */
+/* realloc: keeps a block that still fits well, grows a run into free units
+ * after it, and over-allocates a growing block that must move, so that
+ * repeated small growths copy rarely. */
 #include <sys/mman.h>
 
 #include "boundscheck.h"
@@ -28,6 +29,18 @@ static uint64_t growth_size(uint64_t n)
     while (4 * g <= n && g < RHO_HUGE)
         g <<= 1;
     return rho_round_up(n, g);
+}
+
+/* Whether a block of capacity cap stays for a request of n <= cap bytes:
+ * when it fits well, and also when moving could not make it smaller than a
+ * growth to n would have made it. Growing blocks are over-allocated, so
+ * the next, slightly larger request must not count as a shrink, and a
+ * smaller request must never move to a block of the same capacity. */
+static int keeps(uint64_t cap, uint64_t n)
+{
+    if (4 * n >= 3 * cap && cap - n <= REALLOC_MAX_SLACK)
+        return 1;
+    return cap <= rho_nominal_capacity(growth_size(n));
 }
 
 /* In-place resizing of a direct mapping; returns 1 when p stays. */
@@ -80,11 +93,13 @@ void *rho_realloc(void *p, size_t n)
     }
     uint64_t cap = (uint64_t)c, size;
     if (cap >= n) {
-        if (4 * (uint64_t)n >= 3 * cap && cap - n <= REALLOC_MAX_SLACK)
+        if (keeps(cap, n))
             return p;
         size = n;
     } else {
         size = growth_size(n);
+        if (rho_grow_run(p, size, n))
+            return p;
     }
     void *q = rho_malloc_slow(size);
     if (!q)

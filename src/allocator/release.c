@@ -176,9 +176,8 @@ void rho_flush_all_slab_classes(ThreadBlock *t)
 {
     for (unsigned c = 1; c < rho_g.cfg.first_medium; c++) {
         ClassCache *k = &t->caches[c];
-        int n = k->count;
-        if (n > 0) {
-            k->count = 0;
+        if (k->count > 0) {
+            int n = rho_take_stack(k);
             rho_flush_slab_class(t, c, rho_stack(t, k), n);
         }
     }
@@ -212,9 +211,8 @@ void rho_flush_all_medium_classes(ThreadBlock *t)
     void *batch[RHO_SHARED_STACK_FILL];
     for (unsigned c = (unsigned)rho_g.cfg.first_medium; c < rho_g.cfg.num_classes; c++) {
         ClassCache *k = &t->caches[c];
-        int n = k->count;
-        if (n > 0) {
-            k->count = 0;
+        if (k->count > 0) {
+            int n = rho_take_stack(k);
             rho_flush_medium_class(t, c, rho_stack(t, k), n);
         }
         if (t->single)

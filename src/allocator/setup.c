@@ -138,6 +138,11 @@ void rho_thread_setup(ThreadBlock *t)
     if (first)
         process_setup(g, t);
     t->thread_no = ++c->thread_counter;
+    t->live_prev = NULL;
+    t->live_next = g->live_blocks;
+    if (g->live_blocks)
+        g->live_blocks->live_prev = t;
+    g->live_blocks = t;
     if (c->thread_counter == 2) {
         if (c->single_requested)
             rho_fatal(single_violation);
@@ -167,6 +172,7 @@ void rho_thread_setup(ThreadBlock *t)
         __atomic_store_n(&c->libc_published, 1, __ATOMIC_RELEASE);
         if (c->hbm)
             rho_load_mbind();
+        rho_register_fork_handlers();
     }
     if (c->single_requested && __atomic_load_n(&c->threads_set_up, __ATOMIC_ACQUIRE) >= 2)
         rho_fatal(single_violation);
@@ -208,14 +214,37 @@ void *rho_libc_aligned_alloc(size_t a, size_t n)
     return f ? f(a, n) : NULL;
 }
 
+/* Everything a thread holds goes back to the shared structures: its cached
+ * objects to their blocks, its slabs to the shared lists of their heaps.
+ * Runs on the exiting thread, or in a fork child for the threads the child
+ * did not inherit. */
+void rho_retire_thread_block(ThreadBlock *t)
+{
+    rho_flush_all_slab_classes(t);
+    rho_hand_over_slabs(t);
+    rho_flush_all_medium_classes(t);
+}
+
+static void unlist_thread_block(ThreadBlock *t)
+{
+    if (t->live_prev)
+        t->live_prev->live_next = t->live_next;
+    else if (rho_g.live_blocks == t)
+        rho_g.live_blocks = t->live_next;
+    if (t->live_next)
+        t->live_next->live_prev = t->live_prev;
+    t->live_prev = t->live_next = NULL;
+}
+
 void rho_thread_exit(void *arg)
 {
     ThreadBlock *t = arg;
     if (!t || t->state != 2 || !t->global)
         return;
-    rho_flush_all_slab_classes(t);
-    rho_hand_over_slabs(t);
-    rho_flush_all_medium_classes(t);
+    rho_retire_thread_block(t);
+    RHO_SPIN_LOCK(&rho_g.setup_lock);
+    unlist_thread_block(t);
+    RHO_UNLOCK(&rho_g.setup_lock);
     /* Other exit handlers of the thread may still allocate and free: with
      * capacity 0 every free goes straight back to its block, and new blocks
      * come from the C library, so nothing is left on lists of a thread block
@@ -224,4 +253,26 @@ void rho_thread_exit(void *arg)
         t->caches[c].capacity = 0;
     t->state = RHO_THREAD_EXITED;
     __atomic_sub_fetch(&rho_g.cfg.live_threads, 1, __ATOMIC_ACQ_REL);
+}
+
+/* In a fork child only the forking thread lives on. The blocks of the other
+ * threads are still readable (their stacks are reused only once the child
+ * starts threads): retire them as their exit would have, so that nothing
+ * points into them any more. Called with no lock held. */
+void rho_adopt_orphans_after_fork(void)
+{
+    ThreadBlock *self = &rho_tb, *t = rho_g.live_blocks;
+    uint64_t live = 0;
+    while (t) {
+        ThreadBlock *next = t->live_next;
+        if (t == self) {
+            live++;
+        } else {
+            if (t->state == 2 && t->global)
+                rho_retire_thread_block(t);
+            unlist_thread_block(t);
+        }
+        t = next;
+    }
+    __atomic_store_n(&rho_g.cfg.live_threads, live, __ATOMIC_RELEASE);
 }

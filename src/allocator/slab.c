@@ -29,7 +29,7 @@ void *rho_refill_from_slab(ThreadBlock *t, ClassCache *k, SlabRecord *s)
         n = s->free;
     void **stack = rho_stack(t, k);
     take_objects(s, stack, n);
-    k->count = (int16_t)(n - 1);
+    rho_set_count(k, n - 1);
     return stack[n - 1];
 }
 
@@ -42,7 +42,7 @@ static void *refill_from_medium(ThreadBlock *t, ClassCache *k, MediumRecord *b)
         return NULL;
     void **stack = rho_stack(t, k);
     take_objects(b, stack, n);
-    k->count = (int16_t)(n - 1);
+    rho_set_count(k, n - 1);
     return stack[n - 1];
 }
 
@@ -164,7 +164,7 @@ static void *medium_multi(ThreadBlock *t, ClassCache *k, unsigned c, size_t n)
             void **stack = rho_stack(t, k);
             memcpy(stack, &st->slots[st->count - m], (size_t)m * sizeof(void *));
             st->count = (int16_t)(st->count - m);
-            k->count = (int16_t)(m - 1);
+            rho_set_count(k, m - 1);
             RHO_UNLOCK(&st->lock);
             return stack[m - 1];
         }

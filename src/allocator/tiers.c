@@ -169,3 +169,78 @@ void *rho_alloc_large(size_t size)
     }
     return by_size(size);
 }
+
+/* ---- what realloc asks of the tiers ----------------------------------------------- */
+
+static uint64_t run_bytes(uint64_t size, uint32_t unit) { return (uint64_t)run_length(size, unit) * unit; }
+
+/* The capacity a new block of size bytes gets when the tier that would be
+ * tried first serves it (another tier may serve it when that one is busy
+ * or full). */
+uint64_t rho_nominal_capacity(uint64_t size)
+{
+    if (size <= RHO_MAX_CLASS_SIZE)
+        return rho_g.class_size[rho_g.size_to_class[(size + 3) >> 2]];
+    if (__atomic_load_n(&rho_g.cfg.hbm, __ATOMIC_RELAXED)) {
+        for (int e = 0; e < 3; e++)
+            if (size <= hbm_limit[e])
+                return run_bytes(size, hbm_unit[e]);
+    } else if (rho_process_single() && size <= SINGLE_LIMIT) {
+        return run_bytes(size, RHO_SINGLE_UNIT);
+    }
+    if (size <= page_tier_limit[PAGE_TIERS - 1])
+        return run_bytes(size, rho_g.regions[RHO_PAGE_FIRST + 4 * page_tier_for(size)].unit);
+    if (size <= LARGE_LIMIT)
+        return run_bytes(size, rho_g.regions[RHO_LARGE_A_SLOT].unit);
+    return rho_round_up(size, RHO_HUGE);
+}
+
+static int units_free(const uint8_t *bitmap, uint32_t from, uint32_t to)
+{
+    for (uint32_t u = from; u < to; u++)
+        if (bitmap[u / 8] & (1u << (u % 8)))
+            return 0;
+    return 1;
+}
+
+/* Whether the run of old units at first can become len units long and
+ * still be released as runs are: page-tier runs stay within the lengths
+ * their buckets cache; runs above 56 units start on a bitmap byte. */
+static int growable(unsigned r, uint32_t first, uint32_t old, uint32_t len)
+{
+    return len > old && len <= 255 && (len <= RHO_MAX_FINDER || first % 8 == 0) &&
+           (r > RHO_PAGE_LAST || len < RHO_BUCKETS_PER_REGION);
+}
+
+/* Lengthens the run that starts at p into the free units after it, as if
+ * it had been cut that long: to hold want bytes if it can, else need bytes. */
+int rho_grow_run(void *p, uint64_t want, uint64_t need)
+{
+    uintptr_t a = (uintptr_t)p;
+    unsigned r = RHO_REGION_OF(a);
+    if (r < RHO_PAGE_FIRST || r > RHO_SINGLE_REGION)
+        return 0;
+    RegionRecord *R = &rho_g.regions[r];
+    uint32_t first = (uint32_t)rho_unit_of(R, a);
+    uint32_t old = R->run_map[first], lengths[2] = {run_length(want, R->unit), run_length(need, R->unit)};
+    uint32_t len = 0;
+    RHO_SPIN_LOCK(&R->alloc_lock);
+    for (int i = 0; i < 2 && !len; i++)
+        if (growable(r, first, old, lengths[i]) && first + lengths[i] <= R->unit_limit &&
+            units_free(R->bitmap, first + old, first + lengths[i]))
+            len = lengths[i];
+    if (len) {
+        for (uint32_t u = first + old; u < first + len; u++)
+            R->bitmap[u / 8] |= (uint8_t)(1u << (u % 8));
+        R->free_units -= len - old;
+        rho_mark_high_water(R, first + len);
+        __atomic_store_n(&R->run_map[first], (uint8_t)len, __ATOMIC_RELEASE);
+    }
+    RHO_UNLOCK(&R->alloc_lock);
+    if (len && r <= RHO_PAGE_LAST) {
+        /* The run is now one of the longer length: the buckets count it so. */
+        __atomic_sub_fetch(&R->buckets[old].cut, 1, __ATOMIC_ACQ_REL);
+        __atomic_add_fetch(&R->buckets[len].cut, 1, __ATOMIC_ACQ_REL);
+    }
+    return len != 0;
+}

@@ -264,6 +264,29 @@ TEST_F(RhomallocCore, ReallocKeepsOrMoves)
     rho_free(q);
 }
 
+TEST_F(RhomallocCore, ReallocGrowthRarelyMoves)
+{
+    for (const GrowthLoop &g : growth_loops)
+        on_fresh_thread([&] {
+            int moves = realloc_moves(g.from, g.to, g.step);
+            EXPECT_GE(moves, 0) << g.from << ".." << g.to << ": contents lost";
+            EXPECT_LE(moves, g.most_moves) << g.from << ".." << g.to << " by " << g.step;
+        });
+}
+
+// A request that would get no smaller block keeps the block, whichever
+// way it changes.
+TEST_F(RhomallocCore, ReallocNeverMovesToTheSameCapacity)
+{
+    for (size_t n : {size_t(100), size_t(5000), size_t(140000), size_t(600000), size_t(3u << 20)}) {
+        void *p = rho_malloc(n);
+        size_t cap = rho_usable_size(p);
+        for (size_t m : {cap, cap - 1, (cap + n) / 2, n})
+            EXPECT_EQ(rho_realloc(p, m), p) << n << " to " << m;
+        rho_free(p);
+    }
+}
+
 TEST_F(RhomallocCore, ReallocEdgeCases)
 {
     void *p = rho_realloc(nullptr, 0);

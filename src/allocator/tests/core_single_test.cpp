@@ -52,6 +52,16 @@ TEST_F(RhomallocSingleMode, TiersOfASingleThreadedProcess)
 
 // From the 256th calloc of one size between 512 KiB and 960 KiB on, the
 // zero-filled runs serve it without a clearing pass.
+// Runs of the single-threaded tier grow into the free units after them.
+TEST_F(RhomallocSingleMode, ReallocGrowthRarelyMoves)
+{
+    for (const GrowthLoop &g : growth_loops) {
+        int moves = realloc_moves(g.from, g.to, g.step);
+        EXPECT_GE(moves, 0) << g.from << ".." << g.to << ": contents lost";
+        EXPECT_LE(moves, g.most_moves) << g.from << ".." << g.to << " by " << g.step;
+    }
+}
+
 TEST_F(RhomallocSingleMode, CallocUsesZeroRunsForRepeatedSizes)
 {
     const size_t n = 700000;  // 11 units of 64 KiB
