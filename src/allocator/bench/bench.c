@@ -7,8 +7,10 @@
  * Each figure is the steady state after one warm-up pass, the best of
  * --repeat runs (default 3), so that a busy machine disturbs it less.
  *
- * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n]
- *        rhomalloc_bench --run <workload> <threads>   (one measurement) */
+ * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n] [--baseline lib.so]
+ *        rhomalloc_bench --run <workload> <threads>   (one measurement)
+ * --baseline adds a column for another build of librhomallocmt (an earlier
+ * one, say), so that a change is measured before and after in one run. */
 #define _GNU_SOURCE
 #include <spawn.h>
 #include <stdio.h>
@@ -27,7 +29,7 @@ typedef struct Allocator {
     int present;
 } Allocator;
 
-#define MAX_ALLOCATORS 5
+#define MAX_ALLOCATORS 6
 #define MAX_WORKLOADS 8
 #define MAX_THREAD_COUNTS 8
 
@@ -117,6 +119,7 @@ int main(int argc, char **argv)
     int counts[MAX_THREAD_COUNTS] = {1, 2, 4, 8}, ncounts = 4;
     const char *only = NULL;
     int repeat = 3;
+    const char *baseline = NULL;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--threads") == 0) {
             ncounts = 0;
@@ -126,6 +129,8 @@ int main(int argc, char **argv)
             only = argv[i + 1];
         } else if (strcmp(argv[i], "--repeat") == 0) {
             repeat = atoi(argv[i + 1]) > 0 ? atoi(argv[i + 1]) : 1;
+        } else if (strcmp(argv[i], "--baseline") == 0) {
+            baseline = argv[i + 1];
         }
     }
     char self[512];
@@ -140,6 +145,7 @@ int main(int argc, char **argv)
         {"jemalloc", find_library("libjemalloc.so.2"), 0},
         {"tcmalloc", find_library("libtcmalloc_minimal.so.4"), 0},
         {"mimalloc", find_library("libmimalloc.so.2"), 0},
+        {"baseline", baseline, 0},
     };
     for (int a = 2; a < MAX_ALLOCATORS; a++)
         allocators[a].present = allocators[a].library != NULL;
@@ -148,7 +154,7 @@ int main(int argc, char **argv)
     for (int a = 0; a < MAX_ALLOCATORS; a++)
         if (allocators[a].present)
             printf(" %12s", allocators[a].name);
-    printf(" %9s %9s\n", "vs glibc", "vs best");
+    printf(" %9s %9s%s\n", "vs glibc", "vs best", allocators[MAX_ALLOCATORS - 1].present ? "   vs base" : "");
     printf("%19s", "");
     for (int a = 0; a < MAX_ALLOCATORS; a++)
         if (allocators[a].present)
@@ -175,7 +181,7 @@ int main(int argc, char **argv)
                 }
                 printf(" %12.2f", ops[a] / 1e6);
                 fflush(stdout);
-                if (a >= 2 && ops[a] > best_peer)
+                if (a >= 2 && a < MAX_ALLOCATORS - 1 && ops[a] > best_peer)
                     best_peer = ops[a];
             }
             double vs_glibc = ops[0] / ops[1];
@@ -186,6 +192,8 @@ int main(int argc, char **argv)
                 if (nratios < 64)
                     ratios_best[nratios++] = ops[0] / best_peer;
             }
+            if (allocators[MAX_ALLOCATORS - 1].present)
+                printf(" %8.2fx", ops[0] / ops[MAX_ALLOCATORS - 1]);
             printf("\n");
         }
     }
