@@ -261,8 +261,9 @@ typedef struct ThreadBlock {
     RunFinder finders[RHO_MAX_FINDER + 1];
     uint8_t calloc_counters[7];
     /* Every set-up thread block is on one list (under the set-up lock), so
-     * that a fork child can find the blocks of the threads it did not keep. */
-    struct ThreadBlock *live_prev, *live_next;
+     * that a fork child can find the blocks of the threads it did not keep.
+     * One link: it fits the padding at the end of the block. */
+    struct ThreadBlock *live_next;
 } ThreadBlock;
 
 typedef struct MappingRecord MappingRecord;

@@ -138,10 +138,7 @@ void rho_thread_setup(ThreadBlock *t)
     if (first)
         process_setup(g, t);
     t->thread_no = ++c->thread_counter;
-    t->live_prev = NULL;
     t->live_next = g->live_blocks;
-    if (g->live_blocks)
-        g->live_blocks->live_prev = t;
     g->live_blocks = t;
     if (c->thread_counter == 2) {
         if (c->single_requested)
@@ -225,15 +222,15 @@ void rho_retire_thread_block(ThreadBlock *t)
     rho_flush_all_medium_classes(t);
 }
 
+/* Caller holds the set-up lock (or is the only thread of a fork child). */
 static void unlist_thread_block(ThreadBlock *t)
 {
-    if (t->live_prev)
-        t->live_prev->live_next = t->live_next;
-    else if (rho_g.live_blocks == t)
-        rho_g.live_blocks = t->live_next;
-    if (t->live_next)
-        t->live_next->live_prev = t->live_prev;
-    t->live_prev = t->live_next = NULL;
+    for (ThreadBlock **link = &rho_g.live_blocks; *link; link = &(*link)->live_next)
+        if (*link == t) {
+            *link = t->live_next;
+            break;
+        }
+    t->live_next = NULL;
 }
 
 void rho_thread_exit(void *arg)
