@@ -40,4 +40,10 @@ static inline uint64_t tv_fpcr_with_direction(uint64_t fpcr, unsigned rc) {
   return (fpcr | 0xC00000u) & g_fpcr_rmode_mask[rc & 3];
 }
 
+/* Bits 0 to 2 of a rounding argument: 0 to 3 name a direction (as 8 to 11
+ * do), 4 to 7 keep the caller's; higher bits never matter. */
+static inline uint64_t tv_fpcr_low_bits(uint64_t fpcr, int r) {
+  return ((unsigned)r & 4) ? fpcr : tv_fpcr_with_direction(fpcr, (unsigned)r & 3);
+}
+
 #endif

@@ -5,43 +5,7 @@
  * is applied to c or to the product before the single rounding (negating
  * c is exact), never to a rounded result, so exact-zero signs follow the
  * IEEE rule for the sum. */
-#include "mask_fp_common.h"
-
-/* c with the sign flipped in the lanes `neg` selects (all ones there). */
-#define TV_FMA_VIEW(view, vtype, utype, uview)                               \
-  static inline vtype tv_flip_##view(vtype c, utype neg) {                   \
-    return vreinterpretq_##view##_##uview(veorq_##uview(                     \
-        vreinterpretq_##uview##_##view(c),                                   \
-        vandq_##uview(neg, vreinterpretq_##uview##_##view(vdupq_n_##view(-0.0))))); \
-  }                                                                          \
-  /* The even and the odd lanes, as lane masks. */                          \
-  static inline utype tv_even_##view(void) {                                 \
-    return vreinterpretq_##uview##_u8(MaskToLaneMask(0x55, TV_FP_W_##view)); \
-  }                                                                          \
-  static inline utype tv_odd_##view(void) {                                  \
-    return vreinterpretq_##uview##_u8(MaskToLaneMask(0xAA, TV_FP_W_##view)); \
-  }
-TV_FMA_VIEW(f32, float32x4_t, uint32x4_t, u32)
-TV_FMA_VIEW(f64, float64x2_t, uint64x2_t, u64)
-
-/* a*b + (c, sign-flipped where `neg`), or minus the product. */
-#define TV_FMA_OP(op, view, negc, sub_product)                               \
-  static inline __m128i tv_##op##_##view##_v(__m128i a, __m128i b, __m128i c) { \
-    __typeof__(tv_q_##view(c)) addend = tv_flip_##view(tv_q_##view(c), negc); \
-    return tv_m128_##view(sub_product ? vfmsq_##view(addend, tv_q_##view(a), tv_q_##view(b)) \
-                                      : vfmaq_##view(addend, tv_q_##view(a), tv_q_##view(b))); \
-  }
-#define TV_NONE(view) vreinterpretq_##view##_u8(vdupq_n_u8(0))
-#define TV_ALL(view) vreinterpretq_##view##_u8(vdupq_n_u8(0xFF))
-#define TV_FMA_OPS(view, uview)                                              \
-  TV_FMA_OP(fmadd, view, TV_NONE(uview), 0)                                  \
-  TV_FMA_OP(fmsub, view, TV_ALL(uview), 0)                                   \
-  TV_FMA_OP(fnmadd, view, TV_NONE(uview), 1)                                 \
-  TV_FMA_OP(fnmsub, view, TV_ALL(uview), 1)                                  \
-  TV_FMA_OP(fmaddsub, view, tv_even_##view(), 0)                             \
-  TV_FMA_OP(fmsubadd, view, tv_odd_##view(), 0)
-TV_FMA_OPS(f32, u32)
-TV_FMA_OPS(f64, u64)
+#include "mask_fma_ops.h"
 
 /* The three masking kinds, packed. */
 #define TV_FMA_PACKED(op, s, view, w)                                        \
