@@ -42,6 +42,20 @@ int main(void) {
   d = _mm_maskz_add_round_sd(1, _mm_set_pd(5.0, 1.0), _mm_set_pd(9.0, 0x1p-60), 10);
   expect(d.__f64[0] > 1.0, "_mm_maskz_add_round_sd rounded up");
 
+  /* Compares to mask and scalef use the object's own compare tables and
+   * kernels and reach the 256-bit scalef and round of the library. */
+  expect(in_program((void *)&_mm_cmp_ps_mask), "_mm_cmp_ps_mask is not the object's");
+  expect(in_program((void *)&_mm_scalef_ss), "_mm_scalef_ss is not the object's");
+  __m128 x = _mm_set_ps(4, 3, 2, __builtin_nanf("")), y = _mm_set_ps(4, 1, 5, 1);
+  expect(_mm_cmp_ps_mask(x, y, _CMP_EQ_OQ) == 0x8, "_mm_cmp_ps_mask equal lanes");
+  expect(_mm_cmp_ps_mask(x, y, _CMP_NGE_UQ) == 0x3, "_mm_cmp_ps_mask unordered or less");
+  expect(_mm_mask_cmp_pd_mask(0x2, _mm_set_pd(1, 2), _mm_set_pd(1, 3), _CMP_TRUE_UQ) == 0x2,
+         "_mm_mask_cmp_pd_mask true limited to k");
+  __m128 s = _mm_scalef_ss(_mm_set_ps(9, 8, 7, 3.0f), _mm_set_ps(0, 0, 0, 2.7f));
+  expect(s.__f32[0] == 12.0f && s.__f32[1] == 7.0f, "_mm_scalef_ss");
+  __m128d sp = _mm_scalef_pd(_mm_set_pd(1.0, 3.0), _mm_set_pd(-1.5, 1.0));
+  expect(sp.__f64[0] == 6.0 && sp.__f64[1] == 0.25, "_mm_scalef_pd");
+
 #if TV_WITH_AVX512_OBJECT
   unsigned char wide[64], copy[64];
   for (int i = 0; i < 64; i++) wide[i] = (unsigned char)(i * 7);
