@@ -17,19 +17,22 @@ inline uint64_t ReadFpcr() {
 }
 inline void WriteFpcr(uint64_t v) { __asm__ volatile("msr fpcr, %0" : : "r"(v)); }
 
-// Two pages, the second inaccessible: `Edge(n)` is the address n bytes
-// before the end of the readable one, so an access past those n bytes
-// faults.
+// One readable page between two inaccessible ones: `Edge(n)` is the
+// address n bytes before the end of the readable page, `Front()` its first
+// byte, so an access past those n bytes, or before Front(), faults.
 class GuardedPage {
  public:
   GuardedPage() {
     page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     base_ = static_cast<unsigned char *>(
-        mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    mprotect(base_ + page_, page_, PROT_NONE);
+        mmap(nullptr, 3 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    mprotect(base_, page_, PROT_NONE);
+    mprotect(base_ + 2 * page_, page_, PROT_NONE);
   }
-  ~GuardedPage() { munmap(base_, 2 * page_); }
-  unsigned char *Edge(size_t n) { return base_ + page_ - n; }
+  ~GuardedPage() { munmap(base_, 3 * page_); }
+  unsigned char *Edge(size_t n) { return base_ + 2 * page_ - n; }
+  unsigned char *Front() { return base_ + page_; }
+  size_t Size() const { return page_; }
 
  private:
   size_t page_;

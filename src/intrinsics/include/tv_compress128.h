@@ -1,0 +1,34 @@
+/* Lane-by-lane expand and compress of 128-bit vectors.
+ *
+ * Lanes are eb bytes, n of them; only bits below n of k count. Compress
+ * packs the selected lanes of a, in increasing order, from lane 0 up;
+ * expand puts consecutive elements, from element 0 up, into the selected
+ * lanes. The memory forms touch exactly the popcount(k) elements they
+ * move, each with one access of its size, and nothing when k selects no
+ * lane. Every element moves bit for bit. Callers pass constant eb and n. */
+#ifndef TV_COMPRESS128_H
+#define TV_COMPRESS128_H
+
+#include <string.h>
+
+#include "tv_internal.h"
+
+/* Lanes from popcount(k) up keep r's lanes at those positions. */
+static inline __m128i tv_compress(__m128i r, unsigned k, __m128i a, int eb, int n) {
+  for (int i = 0, j = 0; i < n; i++)
+    if (k >> i & 1) memcpy(&r.__u8[j++ * eb], &a.__u8[i * eb], (size_t)eb);
+  return r;
+}
+static inline void tv_compress_store(void *p, unsigned k, __m128i a, int eb, int n) {
+  for (int i = 0, j = 0; i < n; i++)
+    if (k >> i & 1) memcpy((unsigned char *)p + j++ * eb, &a.__u8[i * eb], (size_t)eb);
+}
+/* Element j of `from` (a vector's bytes or the caller's memory) to the
+ * j-th selected lane; unselected lanes keep r's. */
+static inline __m128i tv_expand(__m128i r, unsigned k, const void *from, int eb, int n) {
+  for (int i = 0, j = 0; i < n; i++)
+    if (k >> i & 1) memcpy(&r.__u8[i * eb], (const unsigned char *)from + j++ * eb, (size_t)eb);
+  return r;
+}
+
+#endif
