@@ -120,7 +120,8 @@ TROVEC_API __m128 _mm_mask_movehdup_ps(__m128 src, __mmask8 k, __m128 a);
 TROVEC_API __m128 _mm_maskz_movehdup_ps(__mmask8 k, __m128 a);
 TROVEC_API __m128 _mm_mask_moveldup_ps(__m128 src, __mmask8 k, __m128 a);
 TROVEC_API __m128 _mm_maskz_moveldup_ps(__mmask8 k, __m128 a);
-/* Masked expand and compress. */
+/* Masked expand, expand-load and compress-store (the register compress
+ * forms are declared with the SVE forms). */
 TROVEC_API __m128i _mm_mask_expand_epi8(__m128i src, __mmask16 k, __m128i a);
 TROVEC_API __m128i _mm_maskz_expand_epi8(__mmask16 k, __m128i a);
 TROVEC_API __m128i _mm_mask_expandloadu_epi8(__m128i src, __mmask16 k, void const *mem_addr);
@@ -145,16 +146,8 @@ TROVEC_API __m128d _mm_mask_expand_pd(__m128d src, __mmask8 k, __m128d a);
 TROVEC_API __m128d _mm_maskz_expand_pd(__mmask8 k, __m128d a);
 TROVEC_API __m128d _mm_mask_expandloadu_pd(__m128d src, __mmask8 k, void const *mem_addr);
 TROVEC_API __m128d _mm_maskz_expandloadu_pd(__mmask8 k, void const *mem_addr);
-TROVEC_API __m128i _mm_mask_compress_epi8(__m128i src, __mmask16 k, __m128i a);
 TROVEC_API void _mm_mask_compressstoreu_epi8(void *base_addr, __mmask16 k, __m128i a);
-TROVEC_API __m128i _mm_mask_compress_epi16(__m128i src, __mmask8 k, __m128i a);
 TROVEC_API void _mm_mask_compressstoreu_epi16(void *base_addr, __mmask8 k, __m128i a);
-TROVEC_API __m128i _mm_maskz_compress_epi8(__mmask16 k, __m128i a);
-TROVEC_API __m128i _mm_maskz_compress_epi16(__mmask8 k, __m128i a);
-TROVEC_API __m128i _mm_maskz_compress_epi32(__mmask8 k, __m128i a);
-TROVEC_API __m128 _mm_maskz_compress_ps(__mmask8 k, __m128 a);
-TROVEC_API __m128i _mm_maskz_compress_epi64(__mmask8 k, __m128i a);
-TROVEC_API __m128d _mm_maskz_compress_pd(__mmask8 k, __m128d a);
 /* The library's own: the selected elements of src (four of 4 bytes or
  * two of 8), in order, copied to dst from element 0 up; unselected src
  * elements are not read and dst elements from popcount(k) up keep their
