@@ -208,5 +208,35 @@ TROVEC_API __m128d _mm_mmask_i32gather_pd(__m128d src, __mmask8 k, __m128i vinde
 TROVEC_API void _mm_mask_i32scatter_pd(void *base_addr, __mmask8 k, __m128i vindex, __m128d a, int scale);
 TROVEC_API __m128d _mm_mmask_i64gather_pd(__m128d src, __mmask8 k, __m128i vindex, void const *base_addr, int scale);
 TROVEC_API void _mm_mask_i64scatter_pd(void *base_addr, __mmask8 k, __m128i vindex, __m128d a, int scale);
+/* Masked sign extension and truncation between integer widths (the
+ * truncating forms leave 0 in the high 8 bytes), truncating stores, and the
+ * merge compress and compress-stores of 32- and 64-bit lanes. */
+TROVEC_API __m128i _mm_mask_cvtepi8_epi16(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi8_epi16(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi8_epi32(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi8_epi64(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi16_epi32(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi16_epi32(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi16_epi64(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi16_epi64(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi32_epi64(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi32_epi64(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi16_epi8(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi16_epi8(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_cvtepi32_epi16(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_cvtepi32_epi16(__mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_cvtepi16_storeu_epi8(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_cvtepi32_storeu_epi8(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_cvtepi32_storeu_epi16(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_cvtepi64_storeu_epi16(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_cvtepi64_storeu_epi32(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_mask_compress_epi32(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_compressstoreu_epi32(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API __m128 _mm_mask_compress_ps(__m128 src, __mmask8 k, __m128 a);
+TROVEC_API void _mm_mask_compressstoreu_ps(void *base_addr, __mmask8 k, __m128 a);
+TROVEC_API __m128i _mm_mask_compress_epi64(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API void _mm_mask_compressstoreu_epi64(void *base_addr, __mmask8 k, __m128i a);
+TROVEC_API __m128d _mm_mask_compress_pd(__m128d src, __mmask8 k, __m128d a);
+TROVEC_API void _mm_mask_compressstoreu_pd(void *base_addr, __mmask8 k, __m128d a);
 
 #endif
