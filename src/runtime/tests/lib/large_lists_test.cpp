@@ -70,14 +70,22 @@ TEST_F(LargeLists, HundredThousandRecordsRoundTripInPointerMode)
 
     Records decoded{};
     ASSERT_EQ(Octets(Decode(CODEC_IDX_LARGE_LISTS_RECORDS, bytes, &decoded)), static_cast<int64_t>(bytes.size()));
-    ASSERT_EQ(decoded.cnt, count);
-    ASSERT_NE(decoded.item, nullptr);
+    // The generated types are packed: members are read by value before the
+    // assertions take references to them.
+    const uint32_t decodedCount = decoded.cnt;
+    const Record *items = decoded.item;
+    ASSERT_EQ(decodedCount, count);
+    ASSERT_NE(items, nullptr);
     for (uint32_t i = 0; i < count; i++) {
-        const Record &r = decoded.item[i];
-        ASSERT_EQ(r.id, records[i].id) << "record " << i;
-        ASSERT_EQ(r.name.len, records[i].name.len) << "record " << i;
-        ASSERT_EQ(memcmp(r.name.item, letters, r.name.len), 0) << "record " << i;
-        ASSERT_EQ(r.flag != 0, records[i].flag != 0) << "record " << i;
+        const uint32_t id = items[i].id, wantId = records[i].id;
+        const uint16_t len = items[i].name.len, wantLen = records[i].name.len;
+        const uint8_t *name = items[i].name.item;
+        const bool flag = items[i].flag != 0, wantFlag = records[i].flag != 0;
+        ASSERT_EQ(id, wantId) << "record " << i;
+        ASSERT_EQ(len, wantLen) << "record " << i;
+        // An empty name may decode to no storage at all.
+        ASSERT_TRUE(len == 0 || memcmp(name, letters, len) == 0) << "record " << i;
+        ASSERT_EQ(flag, wantFlag) << "record " << i;
     }
     // The items are one allocation larger than a block's storage.
     ASSERT_GT(uint64_t{ count } * sizeof(Record), uint64_t{ ASN_MEM_BLOCK_PAYLOAD });
@@ -109,7 +117,8 @@ TEST_F(LargeLists, PerListsOf16KItemsGoInFragments)
 
     Flags decoded{};
     ASSERT_EQ(Octets(Decode(CODEC_IDX_LARGE_LISTS_FLAGS, bytes, &decoded)), 2051);
-    ASSERT_EQ(decoded.cnt, count);
+    const uint32_t decodedCount = decoded.cnt;
+    ASSERT_EQ(decodedCount, count);
     EXPECT_EQ(std::count(decoded.item, decoded.item + count, 1), count);
 }
 
