@@ -37,6 +37,15 @@ typedef struct FunListEntry {
   const void *fn;
 } FunListEntry;
 
+/* The 32 floating-point compare predicates, for building one kernel per
+ * predicate and the FunList rows that point at them. */
+#define TV_EACH_PREDICATE(M)                                                  \
+  M(0) M(1) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13)   \
+  M(14) M(15) M(16) M(17) M(18) M(19) M(20) M(21) M(22) M(23) M(24) M(25)     \
+  M(26) M(27) M(28) M(29) M(30) M(31)
+#define TV_CMP_ROW_PS(p) {p, (const void *)cmp_ps_##p},
+#define TV_CMP_ROW_PD(p) {p, (const void *)cmp_pd_##p},
+
 /* Swizzle tables have nine rows (0 and 8 the plain masked copy). A code
  * outside 0..8 has no row: it takes row 0, the plain masked copy, rather
  * than reading past the table. */

@@ -15,17 +15,10 @@
     return tv_pred_pd(tv_q_f64(a), tv_q_f64(b), p);                              \
   }
 
-#define TV_EACH_PREDICATE(M)                                                  \
-  M(0) M(1) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13)   \
-  M(14) M(15) M(16) M(17) M(18) M(19) M(20) M(21) M(22) M(23) M(24) M(25)     \
-  M(26) M(27) M(28) M(29) M(30) M(31)
-
 TV_EACH_PREDICATE(TV_KERNEL)
 
-#define TV_ROW_PS(p) {p, (const void *)cmp_ps_##p},
-#define TV_ROW_PD(p) {p, (const void *)cmp_pd_##p},
-TV_HIDDEN const FunListEntry g_FunListCmpPsNeon[32] = {TV_EACH_PREDICATE(TV_ROW_PS)};
-TV_HIDDEN const FunListEntry g_FunListCmpPdNeon[32] = {TV_EACH_PREDICATE(TV_ROW_PD)};
+TV_HIDDEN const FunListEntry g_FunListCmpPsNeon[32] = {TV_EACH_PREDICATE(TV_CMP_ROW_PS)};
+TV_HIDDEN const FunListEntry g_FunListCmpPdNeon[32] = {TV_EACH_PREDICATE(TV_CMP_ROW_PD)};
 
 /* Truth rows: bit 0 a < b, bit 1 a == b, bit 2 a > b, bit 3 unordered. */
 #define TV_TRUTH(bits)                                                       \

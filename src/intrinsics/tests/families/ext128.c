@@ -8,12 +8,6 @@
 
 const char tv_family_name[] = "ext128";
 
-static __m128i rand128(tv_ctx *t, enum tv_lanes lanes) {
-  __m128i v;
-  TV_FILL(t, v, lanes);
-  return v;
-}
-
 /* Operands whose bytes are the three truth-table columns (0xF0, 0xCC,
  * 0xAA), so every result byte is the immediate itself, then random ones. */
 #define TERNARY(n)                                                           \
@@ -26,7 +20,7 @@ static void ternary(tv_ctx *t) {
   for (int i = 0; i < 4; i++) {
     __m128i a = _mm_set1_epi8((char)0xF0), b = _mm_set1_epi8((char)0xCC),
             c = _mm_set1_epi8((char)0xAA);
-    if (i) a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES), c = rand128(t, TV_BYTES);
+    if (i) a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES), c = tv_rand128(t, TV_BYTES);
     TV_REP256(TERNARY)
   }
 }
@@ -41,33 +35,19 @@ static void ternary(tv_ctx *t) {
                      _mm_shrdi_epi32(a, b, (n)),   _mm_shrdi_epi64(a, b, (n))};  \
     TV_OUT(t, "rol/ror/shldi/shrdi", r);                                     \
   }
-/* Per-lane counts: within twice the width, negative, or huge. */
-static __m128i lane_counts(tv_ctx *t, unsigned w) {
-  unsigned char bytes[16];
-  for (unsigned k = 0; k < 16; k += w / 8) {
-    uint64_t x = tv_rand(t);
-    uint64_t v = (x & 7) > 1 ? (x >> 8) % (2 * w + 2)
-                 : (x & 7) == 1 ? (uint64_t)-(int64_t)((x >> 8) % 70)
-                               : x >> 9;
-    memcpy(bytes + k, &v, w / 8);
-  }
-  __m128i c;
-  memcpy(&c, bytes, 16);
-  return c;
-}
 static void shifts(tv_ctx *t) {
-  __m128i a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+  __m128i a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
   TV_REP256(BY_IMM)
   for (int n = 0; n < 256; n++) {
-    a = rand128(t, TV_I64);
+    a = tv_rand128(t, TV_I64);
     long long low = n < 250 ? n : n == 250 ? (long long)(1ULL << 63) : -(n - 250);
     __m128i r[2] = {_mm_srai_epi64(a, (unsigned)n),
                     _mm_sra_epi64(a, _mm_set_epi64x((long long)tv_rand(t), low))};
     TV_OUT(t, "_mm_srai_epi64/_mm_sra_epi64", r);
   }
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
-    __m128i c16 = lane_counts(t, 16), c32 = lane_counts(t, 32), c64 = lane_counts(t, 64);
+    a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
+    __m128i c16 = tv_lane_counts(t, 16), c32 = tv_lane_counts(t, 32), c64 = tv_lane_counts(t, 64);
     __m128i r[15] = {_mm_sllv_epi16(a, c16),     _mm_srav_epi16(a, c16),
                      _mm_srav_epi64(a, c64),     _mm_rolv_epi32(a, c32),
                      _mm_rolv_epi64(a, c64),     _mm_rorv_epi32(a, c32),
@@ -82,18 +62,6 @@ static void shifts(tv_ctx *t) {
   }
 }
 
-/* Lanes drawn from a few values so that equal lanes are common. */
-static __m128i few_values(tv_ctx *t, unsigned lane_bytes) {
-  unsigned char p[16];
-  for (unsigned i = 0; i < 16; i += lane_bytes) {
-    uint64_t v = tv_rand(t) % 3 * 0x0101010101010101ULL;
-    memcpy(p + i, &v, lane_bytes);
-  }
-  __m128i r;
-  memcpy(&r, p, 16);
-  return r;
-}
-
 static void counts_and_lanes(tv_ctx *t) {
   for (int i = 0; i < TV_ROUNDS; i++) {
     uint32_t l[4];
@@ -102,7 +70,7 @@ static void counts_and_lanes(tv_ctx *t) {
       l[k] = x >> (tv_rand(t) & 31);
     }
     __m128i z = _mm_set_epi32((int)l[3], (int)l[2], (int)l[1], (int)l[0]);
-    __m128i a = rand128(t, i & 1 ? TV_BYTES : TV_I8);
+    __m128i a = tv_rand128(t, i & 1 ? TV_BYTES : TV_I8);
     __m128i r[5] = {_mm_lzcnt_epi32(z), _mm_popcnt_epi8(a), _mm_popcnt_epi16(a),
                     _mm_popcnt_epi32(a), _mm_popcnt_epi64(a)};
     TV_OUT(t, "lzcnt/popcnt", r);
@@ -117,7 +85,7 @@ static void counts_and_lanes(tv_ctx *t) {
     TV_OUT(t, "_mm_movm_epi8/16/32/64", r);
   }
   for (int i = 0; i < TV_ROUNDS; i++) {
-    __m128i a = few_values(t, 4), b = few_values(t, 4), c = few_values(t, 8), d = few_values(t, 8);
+    __m128i a = tv_few_values(t, 4), b = tv_few_values(t, 4), c = tv_few_values(t, 8), d = tv_few_values(t, 8);
     __mmask8 k[4];
     _mm_2intersect_epi32(a, b, &k[0], &k[1]);
     _mm_2intersect_epi64(c, d, &k[2], &k[3]);
@@ -128,13 +96,13 @@ static void counts_and_lanes(tv_ctx *t) {
 static void products(tv_ctx *t) {
   /* Edge operands first: every word -32768, then random edge mixes. */
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    __m128i s = rand128(t, TV_I32), a = rand128(t, TV_I16), b = rand128(t, TV_I16);
+    __m128i s = tv_rand128(t, TV_I32), a = tv_rand128(t, TV_I16), b = tv_rand128(t, TV_I16);
     if (i < 4) a = b = _mm_set1_epi16(-32768);
     __m128i r[2] = {_mm_dpwssd_epi32(s, a, b), _mm_dpwssds_epi32(s, a, b)};
     TV_OUT(t, "_mm_dpwssd_epi32/_mm_dpwssds_epi32", r);
   }
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    __m128i a = rand128(t, TV_I64), b = rand128(t, TV_I64), c = rand128(t, TV_I64);
+    __m128i a = tv_rand128(t, TV_I64), b = tv_rand128(t, TV_I64), c = tv_rand128(t, TV_I64);
     if (i < 2) b = c = _mm_set1_epi64x(i ? -1 : (1LL << 52) - 1);
     __m128i r[2] = {_mm_madd52lo_epu64(a, b, c), _mm_madd52hi_epu64(a, b, c)};
     TV_OUT(t, "_mm_madd52lo_epu64/_mm_madd52hi_epu64", r);
@@ -148,7 +116,7 @@ static void products(tv_ctx *t) {
     TV_OUT(t, "_mm_dbsad_epu8", r);                                          \
   }
 static void sums(tv_ctx *t) {
-  __m128i a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+  __m128i a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
   TV_REP256(DBSAD)
   a = _mm_set1_epi8(-1), b = _mm_setzero_si128();
   TV_REP16(DBSAD, 0)

@@ -5,20 +5,14 @@
 
 const char tv_family_name[] = "ext128_avx2";
 
-static __m128i rand128(tv_ctx *t, enum tv_lanes lanes) {
-  __m128i v;
-  TV_FILL(t, v, lanes);
-  return v;
-}
-
 /* Mask lanes with random sign bits and random low bits. */
-static __m128i rand_mask(tv_ctx *t) { return rand128(t, TV_BYTES); }
+static __m128i rand_mask(tv_ctx *t) { return tv_rand128(t, TV_BYTES); }
 
 static void masked_memory(tv_ctx *t) {
   for (int i = 0; i < TV_ROUNDS; i++) {
     unsigned char src[16], dst[4][24];
     TV_FILL(t, src, TV_BYTES);
-    __m128i m = rand_mask(t), v = rand128(t, TV_BYTES);
+    __m128i m = rand_mask(t), v = tv_rand128(t, TV_BYTES);
     __m128i l[4] = {_mm_castps_si128(_mm_maskload_ps((const float *)src, m)),
                     _mm_castpd_si128(_mm_maskload_pd((const double *)src, m)),
                     _mm_maskload_epi32((const int *)src, m),
@@ -45,7 +39,7 @@ static unsigned char g_table[1024];
     for (int k = 0; k < 2; k++) x64[k] = (int64_t)(tv_rand(t) % 120) - 60;  \
     __m128i i32 = _mm_loadu_si128((const __m128i *)x32);                     \
     __m128i i64 = _mm_loadu_si128((const __m128i *)x64);                     \
-    __m128i src = rand128(t, TV_BYTES), m = rand_mask(t);                    \
+    __m128i src = tv_rand128(t, TV_BYTES), m = rand_mask(t);                    \
     __m128i r[16] = {                                                        \
         _mm_i32gather_epi32(base, i32, s),                                   \
         _mm_castps_si128(_mm_i32gather_ps(base, i32, s)),                    \
@@ -77,29 +71,15 @@ static void gathers(tv_ctx *t) {
 }
 
 /* Shifts by lane: counts within twice the width, negative or huge. */
-static __m128i lane_counts(tv_ctx *t, unsigned w) {
-  unsigned char bytes[16];
-  for (unsigned k = 0; k < 16; k += w / 8) {
-    uint64_t x = tv_rand(t);
-    uint64_t v = (x & 7) > 1 ? (x >> 8) % (2 * w + 2)
-                 : (x & 7) == 1 ? (uint64_t)-(int64_t)((x >> 8) % 70)
-                               : x >> 9;
-    memcpy(bytes + k, &v, w / 8);
-  }
-  __m128i c;
-  memcpy(&c, bytes, 16);
-  return c;
-}
-
 static void shifts_and_tests(tv_ctx *t) {
   for (int i = 0; i < TV_ROUNDS; i++) {
-    __m128i a = rand128(t, TV_BYTES);
-    __m128i r[3] = {_mm_sllv_epi64(a, lane_counts(t, 64)), _mm_srlv_epi64(a, lane_counts(t, 64)),
-                    _mm_srav_epi32(a, lane_counts(t, 32))};
+    __m128i a = tv_rand128(t, TV_BYTES);
+    __m128i r[3] = {_mm_sllv_epi64(a, tv_lane_counts(t, 64)), _mm_srlv_epi64(a, tv_lane_counts(t, 64)),
+                    _mm_srav_epi32(a, tv_lane_counts(t, 32))};
     TV_OUT(t, "_mm_sllv_epi64/_mm_srlv_epi64/_mm_srav_epi32", r);
   }
   for (int i = 0; i < 4 * TV_ROUNDS; i++) {
-    __m128i a = rand128(t, TV_BYTES), s = rand128(t, TV_BYTES);
+    __m128i a = tv_rand128(t, TV_BYTES), s = tv_rand128(t, TV_BYTES);
     /* b shares sign bits with a, with NOT a, with neither, or is a */
     __m128i sparse = _mm_and_si128(s, _mm_set1_epi64x((long long)(tv_rand(t) & tv_rand(t))));
     __m128i b = i % 4 == 0 ? _mm_and_si128(a, sparse)
@@ -120,7 +100,7 @@ static void shifts_and_tests(tv_ctx *t) {
     TV_OUT(t, "_mm_mpsadbw_epu8", r);                                        \
   }
 static void sums(tv_ctx *t) {
-  __m128i a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+  __m128i a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
   TV_REP256(MPSADBW)
   a = _mm_set1_epi8(-1), b = _mm_setzero_si128();
   TV_REP8(MPSADBW, 0)

@@ -7,12 +7,6 @@
 
 const char tv_family_name[] = "mask_ext128";
 
-static __m128i rand128(tv_ctx *t, enum tv_lanes lanes) {
-  __m128i v;
-  TV_FILL(t, v, lanes);
-  return v;
-}
-
 #define TERNARY(n)                                                           \
   {                                                                          \
     __m128i r[4] = {_mm_mask_ternarylogic_epi32(s, k, a, b, (n)),            \
@@ -23,7 +17,7 @@ static __m128i rand128(tv_ctx *t, enum tv_lanes lanes) {
   }
 static void ternary(tv_ctx *t) {
   for (int i = 0; i < 2; i++) {
-    __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+    __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
     if (i == 0)
       s = _mm_set1_epi8((char)0xF0), a = _mm_set1_epi8((char)0xCC), b = _mm_set1_epi8((char)0xAA);
     __mmask8 k = (__mmask8)tv_rand(t);
@@ -34,7 +28,7 @@ static void ternary(tv_ctx *t) {
 #define MASK_PAIR(op, ...) _mm_mask_##op(s, k, a, __VA_ARGS__), _mm_maskz_##op(k, a, __VA_ARGS__)
 static void shifts(tv_ctx *t) {
   for (int n = 0; n < 260; n++) {
-    __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES);
+    __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES);
     __mmask8 k = (__mmask8)tv_rand(t);
     unsigned imm = n < 256 ? (unsigned)n : n == 256 ? 1u << 31 : ~0u - (unsigned)(n - 257);
     long long low = n < 256 ? n : n == 256 ? (long long)(1ULL << 32 | 1) : -(n - 256);
@@ -55,27 +49,13 @@ static void shifts(tv_ctx *t) {
                     MASK_PAIR(ror_epi32, (n)), MASK_PAIR(ror_epi64, (n))};   \
     TV_OUT(t, "masked rotates", r);                                          \
   }
-/* Per-lane counts: within twice the width, negative, or huge. */
-static __m128i lane_counts(tv_ctx *t, unsigned w) {
-  unsigned char bytes[16];
-  for (unsigned i = 0; i < 16; i += w / 8) {
-    uint64_t x = tv_rand(t);
-    uint64_t v = (x & 7) > 1 ? (x >> 8) % (2 * w + 2)
-                 : (x & 7) == 1 ? (uint64_t)-(int64_t)((x >> 8) % 70)
-                               : x >> 9;
-    memcpy(bytes + i, &v, w / 8);
-  }
-  __m128i c;
-  memcpy(&c, bytes, 16);
-  return c;
-}
 static void rotates_and_lane_shifts(tv_ctx *t) {
-  __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES);
+  __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES);
   __mmask8 k = (__mmask8)tv_rand(t);
   TV_REP256(ROTATE)
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES), k = (__mmask8)tv_rand(t);
-    __m128i c16 = lane_counts(t, 16), c32 = lane_counts(t, 32), c64 = lane_counts(t, 64);
+    s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES), k = (__mmask8)tv_rand(t);
+    __m128i c16 = tv_lane_counts(t, 16), c32 = tv_lane_counts(t, 32), c64 = tv_lane_counts(t, 64);
     __m128i r[26] = {MASK_PAIR(sllv_epi16, c16), MASK_PAIR(sllv_epi32, c32), MASK_PAIR(sllv_epi64, c64),
                      MASK_PAIR(srlv_epi16, c16), MASK_PAIR(srlv_epi32, c32), MASK_PAIR(srlv_epi64, c64),
                      MASK_PAIR(srav_epi16, c16), MASK_PAIR(srav_epi32, c32), MASK_PAIR(srav_epi64, c64),
@@ -83,18 +63,6 @@ static void rotates_and_lane_shifts(tv_ctx *t) {
                      MASK_PAIR(rorv_epi64, c64)};
     TV_OUT(t, "masked per-lane shifts and rotates", r);
   }
-}
-
-/* Lanes drawn from a few values so that equal lanes are common. */
-static __m128i few_values(tv_ctx *t, unsigned lane_bytes) {
-  unsigned char p[16];
-  for (unsigned i = 0; i < 16; i += lane_bytes) {
-    uint64_t v = tv_rand(t) % 3 * 0x0101010101010101ULL;
-    memcpy(p + i, &v, lane_bytes);
-  }
-  __m128i r;
-  memcpy(&r, p, 16);
-  return r;
 }
 
 #define MASK_DP(op) _mm_mask_##op(s, k8, a, b), _mm_maskz_##op(k8, s, a, b)
@@ -113,7 +81,7 @@ static __m128i few_values(tv_ctx *t, unsigned lane_bytes) {
   }
 static void special(tv_ctx *t) {
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    __m128i s = rand128(t, TV_BYTES), a = rand128(t, i & 1 ? TV_BYTES : TV_I8);
+    __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, i & 1 ? TV_BYTES : TV_I8);
     __mmask16 k16 = (__mmask16)tv_rand(t);
     __mmask8 k8 = (__mmask8)k16;
     if (i < 2) k16 = i ? 0xFFFF : 0, k8 = (__mmask8)k16;
@@ -125,21 +93,21 @@ static void special(tv_ctx *t) {
                      _mm_mask_lzcnt_epi32(s, k8, z),   _mm_maskz_lzcnt_epi32(k8, z),
                      _mm_mask_lzcnt_epi64(s, k8, z),   _mm_maskz_lzcnt_epi64(k8, z)};
     TV_OUT(t, "masked popcnt/lzcnt", r);
-    __m128i c32 = few_values(t, 4), c64 = few_values(t, 8);
+    __m128i c32 = tv_few_values(t, 4), c64 = tv_few_values(t, 8);
     __m128i c[4] = {_mm_mask_conflict_epi32(s, k8, c32), _mm_maskz_conflict_epi32(k8, c32),
                     _mm_mask_conflict_epi64(s, k8, c64), _mm_maskz_conflict_epi64(k8, c64)};
     TV_OUT(t, "masked conflict", c);
   }
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    __m128i s = rand128(t, TV_I32), a = rand128(t, TV_I16), b = rand128(t, TV_I16);
+    __m128i s = tv_rand128(t, TV_I32), a = tv_rand128(t, TV_I16), b = tv_rand128(t, TV_I16);
     __mmask8 k8 = (__mmask8)tv_rand(t);
     if (i < 4) a = b = _mm_set1_epi16(-32768);            /* word products that wrap */
     else if (i < 8) a = _mm_set1_epi8(-1), b = _mm_set1_epi8(i & 1 ? -128 : 127);
     __m128i r[8] = {MASK_DP(dpbusd_epi32), MASK_DP(dpbusds_epi32), MASK_DP(dpwssd_epi32),
                     MASK_DP(dpwssds_epi32)};
     TV_OUT(t, "masked dot products", r);
-    __m128i c = rand128(t, TV_I64);
-    a = rand128(t, TV_I64), b = rand128(t, TV_I64);
+    __m128i c = tv_rand128(t, TV_I64);
+    a = tv_rand128(t, TV_I64), b = tv_rand128(t, TV_I64);
     __m128i m[4] = {_mm_mask_madd52lo_epu64(s, k8, b, c), _mm_maskz_madd52lo_epu64(k8, s, b, c),
                     _mm_mask_madd52hi_epu64(s, k8, b, c), _mm_maskz_madd52hi_epu64(k8, s, b, c)};
     TV_OUT(t, "masked madd52", m);
@@ -150,7 +118,7 @@ static void special(tv_ctx *t) {
     __mmask16 bs = _mm_mask_bitshuffle_epi64_mask(k16, a, b);
     TV_OUT(t, "_mm_mask_bitshuffle_epi64_mask", bs);
   }
-  __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+  __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
   __mmask8 k8 = (__mmask8)tv_rand(t);
   __mmask16 k16 = (__mmask16)tv_rand(t);
   TV_REP256(DBSAD)
@@ -165,7 +133,7 @@ static void special(tv_ctx *t) {
   }
 static void data_movement(tv_ctx *t) {
   for (int i = 0; i < 2 * TV_ROUNDS; i++) {
-    __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES);
+    __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES);
     __mmask16 k16 = (__mmask16)tv_rand(t);
     if (i < 3) k16 = i == 0 ? 0 : i == 1 ? 0xFFFF : 0x8001;
     __mmask8 k8 = (__mmask8)k16;
@@ -176,7 +144,7 @@ static void data_movement(tv_ctx *t) {
                      _mm_castpd_si128(_mm_maskz_compress_pd(k8, _mm_castsi128_pd(a)))};
     TV_OUT(t, "masked compress", r);
   }
-  __m128i s = rand128(t, TV_BYTES), a = rand128(t, TV_BYTES), b = rand128(t, TV_BYTES);
+  __m128i s = tv_rand128(t, TV_BYTES), a = tv_rand128(t, TV_BYTES), b = tv_rand128(t, TV_BYTES);
   __mmask16 k16 = (__mmask16)tv_rand(t);
   __mmask8 k8 = (__mmask8)k16;
   TV_REP256(ALIGNR)

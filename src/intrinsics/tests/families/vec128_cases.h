@@ -14,6 +14,42 @@
   type var;                       \
   TV_FILL(t, var, lanes)
 
+/* A random 128-bit integer vector of the given lane kind. */
+static inline __m128i tv_rand128(tv_ctx *t, enum tv_lanes lanes) {
+  __m128i v;
+  TV_FILL(t, v, lanes);
+  return v;
+}
+
+/* Per-lane shift counts for lanes of w bits: within twice the width,
+ * negative, or huge. */
+static inline __m128i tv_lane_counts(tv_ctx *t, unsigned w) {
+  unsigned char bytes[16];
+  for (unsigned k = 0; k < 16; k += w / 8) {
+    uint64_t x = tv_rand(t);
+    uint64_t v = (x & 7) > 1 ? (x >> 8) % (2 * w + 2)
+                 : (x & 7) == 1 ? (uint64_t)-(int64_t)((x >> 8) % 70)
+                               : x >> 9;
+    memcpy(bytes + k, &v, w / 8);
+  }
+  __m128i c;
+  memcpy(&c, bytes, 16);
+  return c;
+}
+
+/* Lanes of lane_bytes bytes holding 0, 0x01.. or 0x02.., so that equal
+ * lanes (conflicts, intersections) are frequent. */
+static inline __m128i tv_few_values(tv_ctx *t, unsigned lane_bytes) {
+  unsigned char p[16];
+  for (unsigned i = 0; i < 16; i += lane_bytes) {
+    uint64_t v = tv_rand(t) % 3 * 0x0101010101010101ULL;
+    memcpy(p + i, &v, lane_bytes);
+  }
+  __m128i r;
+  memcpy(&r, p, 16);
+  return r;
+}
+
 /* Rounds per case; a family lowers it for groups it repeats (under each
  * rounding direction, say) to keep its vector file small. */
 static int tv_case_rounds = TV_ROUNDS;
