@@ -43,9 +43,13 @@ TEST(MaskExt128Test, ImmediatesAreReducedToTheirFields) {
 TEST(MaskExt128Test, ZeroMaskedConflictIsTheMergeTwinWithZeroSrc) {
   __m128i a;
   for (int i = 0; i < 4; i++) a.__i32[i] = i % 2 ? 5 : 7;
+  // Lanes {7, 5, 7, 5}: lane 2 repeats lane 0, lane 3 repeats lane 1.
+  const int32_t conflicts[4] = {0, 0, 1, 2};
   for (unsigned k : {0x0u, 0x5u, 0xFu, 0xF0u, 0xFFu}) {
-    __m128i want = _mm_mask_conflict_epi32_neon(__m128i{}, __mmask8(k), a);
+    __m128i want;
+    for (int i = 0; i < 4; i++) want.__i32[i] = k >> i & 1 ? conflicts[i] : 0;
     EXPECT_TRUE(Same(_mm_maskz_conflict_epi32(__mmask8(k), a), want)) << k;
+    EXPECT_TRUE(Same(_mm_mask_conflict_epi32_neon(__m128i{}, __mmask8(k), a), want)) << k;
   }
 }
 
