@@ -140,7 +140,7 @@ TEST_F(CodaraPool, LargerRequestsGetABlockOfTheirOwn)
         ASSERT_NE(big, nullptr);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(big) % 8, 0u);
         memset(big, 0xA5, size);  // all of it is usable
-        AsnMemBlock *own = reinterpret_cast<AsnMemBlock *>(big - 24);
+        AsnMemBlock *own = reinterpret_cast<AsnMemBlock *>(big - ASN_MEM_BLOCK_HEADER);
         EXPECT_EQ(first->next, own);
         EXPECT_EQ(own->bytesLeft, 0u);
         EXPECT_EQ(pool->current, first);
