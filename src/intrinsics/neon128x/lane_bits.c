@@ -1,6 +1,7 @@
 /* Per-lane bit counts, 64-bit minimum and maximum, OR under its AVX-512
  * names and mask bits to lane masks. */
 #include "ext_common.h"
+#include "tv_mask128.h"
 
 TROVEC_API __m128i _mm_lzcnt_epi32(__m128i a) { return tv_m128_u32(vclzq_u32(tv_q_u32(a))); }
 
@@ -34,17 +35,11 @@ TROVEC_API __m128i _mm_or_epi64(__m128i a, __m128i b) {
   return tv_m128_u64(vorrq_u64(tv_q_u64(a), tv_q_u64(b)));
 }
 
-/* Lane i is all ones when bit i of k is set: the broadcast mask tested
- * against the lane-bit table (byte lanes test the low byte of k in lanes
- * 0-7 and the high byte in 8-15). */
-TROVEC_API __m128i _mm_movm_epi8(__mmask16 k) {
-  uint8x16_t bits = vcombine_u8(vdup_n_u8((uint8_t)k), vdup_n_u8((uint8_t)(k >> 8)));
-  return tv_m128_u8(vtstq_u8(bits, vld1q_u8(g_mask_epi8)));
-}
+/* Lane i is all ones when bit i of k is set: the frame's mask-to-lane-mask
+ * conversion. */
+TROVEC_API __m128i _mm_movm_epi8(__mmask16 k) { return tv_m128_u8(MaskToLaneMask(k, 8)); }
 #define TV_MOVM(w)                                                           \
-  TROVEC_API __m128i _mm_movm_epi##w(__mmask8 k) {                           \
-    return tv_m128_u##w(vtstq_u##w(vdupq_n_u##w(k), vld1q_u##w(g_mask_epi##w))); \
-  }
+  TROVEC_API __m128i _mm_movm_epi##w(__mmask8 k) { return tv_m128_u8(MaskToLaneMask(k, w)); }
 TV_MOVM(16)
 TV_MOVM(32)
 TV_MOVM(64)
