@@ -20,10 +20,6 @@ static inline int32x2_t integral_f64_to_i32(float64x2_t r) {
   int32x2_t v = vmovn_s64(vcvtq_s64_f64(r));
   return vbsl_s32(vmovn_u64(ok), v, vdup_n_s32(INT32_MIN));
 }
-static inline int64x2_t integral_f64_to_i64(float64x2_t r) {
-  uint64x2_t bad = TV_BITCAST(uint64x2_t, vmvnq_u32(vreinterpretq_u32_u64(vcltq_f64(r, vdupq_n_f64(0x1p63)))));
-  return vbslq_s64(bad, vdupq_n_s64(INT64_MIN), vcvtq_s64_f64(r));
-}
 static inline int32_t integral_to_i32(double r) {
   return r >= -2147483648.0 && r <= 2147483647.0 ? (int32_t)r : INT32_MIN;
 }
@@ -74,13 +70,3 @@ TROVEC_API long long _mm_cvttss_si64(__m128 a) { return integral_to_i64(__builti
 TROVEC_API int _mm_cvttsd_si32(__m128d a) { return integral_to_i32(__builtin_trunc(a.__f64[0])); }
 TROVEC_API long long _mm_cvttsd_si64(__m128d a) { return integral_to_i64(__builtin_trunc(a.__f64[0])); }
 TROVEC_API long long _mm_cvttsd_si64x(__m128d a) { return _mm_cvttsd_si64(a); }
-
-/* Two conversions of the 128-bit AVX-512 set that the forms above call.
- * They are weak so that the full AVX-512 unit's definitions, when built,
- * take their place. */
-__attribute__((weak)) TROVEC_API __m128i _mm_cvtpd_epi64(__m128d a) {
-  return tv_m128_s64(integral_f64_to_i64(vrndiq_f64(tv_q_f64(a))));
-}
-__attribute__((weak)) TROVEC_API int _mm_cvtsd_i32(__m128d a) {
-  return integral_to_i32(__builtin_nearbyint(a.__f64[0]));
-}
