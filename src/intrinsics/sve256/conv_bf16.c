@@ -1,0 +1,47 @@
+/* 256-bit bfloat16 conversions and their masked forms. Narrowing rounds
+ * to nearest-even and flushes denormals to zero, as x86 does, whatever
+ * the caller's FPCR holds: it runs with RMode cleared and FZ set, and the
+ * caller's FPCR is back before the result is stored. Widening places the
+ * 16 bits above 16 zero bits. */
+#include "conv_common.h"
+
+/* FPCR for the narrowing: RMode (bits 22, 23) nearest, FZ (bit 24) on. */
+static inline uint64_t bf16_fpcr(uint64_t fpcr) { return (fpcr & ~(7ull << 22)) | 1ull << 24; }
+
+static inline svuint32_t tv_cv_cvtneps_pbh(const void *a) {
+  svfloat32_t v = svld1_f32(TV_CV_ALL32, a);
+  svbfloat16_t h = TV_UNDER_FPCR(bf16_fpcr(tv_saved_), svbfloat16_t,
+                                 svcvt_bf16_f32_x(TV_CV_ALL32, v), v);
+  return svreinterpret_u32(h);
+}
+static inline svuint32_t tv_cv_cvtpbh_ps(const void *a) {
+  svbool_t pg = TV_CV_ALL32;
+  return svlsl_n_u32_x(pg, svld1uh_u32(pg, a), 16);
+}
+
+TV_CV_ALL3(cvtneps_pbh, __m128bh, __m256, __mmask8, 32, 16, 8)
+TV_CV_ALL3(cvtpbh_ps, __m256, __m128bh, __mmask8, 32, 32, 8)
+
+/* Two sources: lanes 0 to 7 are b's, lanes 8 to 15 a's, each under its
+ * own mask bit. */
+#define TWO_SOURCES(r, pick_b, pick_a)                                       \
+  do {                                                                       \
+    TV_CV_ST(32, 16)(pick_b, &(r).__u16[0], tv_cv_cvtneps_pbh(&b));          \
+    TV_CV_ST(32, 16)(pick_a, &(r).__u16[8], tv_cv_cvtneps_pbh(&a));          \
+  } while (0)
+TV_CV_FORM(__m256bh, _mm256_cvtne2ps_pbh, (__m256 a, __m256 b)) {
+  __m256bh r;
+  TWO_SOURCES(r, TV_CV_ALL32, TV_CV_ALL32);
+  return r;
+}
+TV_CV_FORM(__m256bh, _mm256_mask_cvtne2ps_pbh, (__m256bh src, __mmask16 k, __m256 a, __m256 b)) {
+  __m256bh r = src;
+  TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));
+  return r;
+}
+TV_CV_FORM(__m256bh, _mm256_maskz_cvtne2ps_pbh, (__mmask16 k, __m256 a, __m256 b)) {
+  __m256bh r;
+  TV_CV_ZERO(r);
+  TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));
+  return r;
+}
