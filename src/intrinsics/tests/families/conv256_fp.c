@@ -1,0 +1,124 @@
+/* 256-bit conversions between integers, single and double precision,
+ * F16C's half-precision forms and bfloat16, against x86 silicon
+ * (AVX2, F16C, AVX-512F/VL/DQ, AVX512_BF16).
+ *
+ * Every float-to-integer member runs in all four MXCSR directions over
+ * the threshold grid (+-2^31, +-2^32, +-2^63, +-2^64 and neighbours, the
+ * halfway cases near the 32-bit limits, +-0.4, +-0.6, -0.0, NaN, +-inf)
+ * and over random lanes mixed with those values; _mm256_cvtps_ph runs
+ * with every immediate 0 to 255 in each direction, its masked forms with
+ * every immediate; the bfloat16 conversions run in every direction with
+ * flush-to-zero off and on, which must not change their results. */
+#include "conv256_cases.h"
+
+const char tv_family_name[] = "conv256_fp";
+
+#define K8 __mmask8
+#define K16 __mmask16
+
+/* fn over the grid: lane j of vector g holds edge g * L + j. */
+#define GRID(fn, at, ltype, L)                                               \
+  for (unsigned g_ = 0; g_ * L < COUNT(k_fp_edges); g_++) {                  \
+    ltype x_[L];                                                             \
+    for (unsigned j_ = 0; j_ < L; j_++)                                      \
+      x_[j_] = (ltype)k_fp_edges[(g_ * L + j_) % COUNT(k_fp_edges)];         \
+    at a;                                                                    \
+    memcpy(&a, x_, sizeof a);                                                \
+    __typeof__(fn(a)) r = fn(a);                                             \
+    TV_OUT(t, #fn, r);                                                       \
+  }
+#define TO_INT(src, to, rt, at, ltype, L, lanes)                             \
+  GRID(_mm256_cvt##src##_##to, at, ltype, L)                                 \
+  GRID(_mm256_cvtt##src##_##to, at, ltype, L)                                \
+  ALL3(cvt##src##_##to, rt, at, K8, L, lanes, TV_EXACT)                      \
+  ALL3(cvtt##src##_##to, rt, at, K8, L, lanes, TV_EXACT)
+static void to_integer(tv_ctx *t) {
+  TO_INT(ps, epi32, __m256i, __m256, float, 8, TV_LF32)
+  TO_INT(ps, epu32, __m256i, __m256, float, 8, TV_LF32)
+  TO_INT(ps, epi64, __m256i, __m128, float, 4, TV_LF32)
+  TO_INT(ps, epu64, __m256i, __m128, float, 4, TV_LF32)
+  TO_INT(pd, epi32, __m128i, __m256d, double, 4, TV_LF64)
+  TO_INT(pd, epu32, __m128i, __m256d, double, 4, TV_LF64)
+  TO_INT(pd, epi64, __m256i, __m256d, double, 4, TV_LF64)
+  TO_INT(pd, epu64, __m256i, __m256d, double, 4, TV_LF64)
+}
+
+static void to_floating(tv_ctx *t) {
+  CONV(_mm256_cvtepi32_ps, __m256i, TV_I32, TV_F32)
+  ZEROED(cvtepi32_ps, __m256, __m256i, K8, 8, TV_I32, TV_F32)
+  ALL3(cvtepi32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
+  ALL3(cvtepu32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
+  ALL3(cvtepi64_ps, __m128, __m256i, K8, 4, TV_I64, TV_F32)
+  ALL3(cvtepu64_ps, __m128, __m256i, K8, 4, TV_I64, TV_F32)
+  ALL3(cvtepi64_pd, __m256d, __m256i, K8, 4, TV_I64, TV_F64)
+  ALL3(cvtepu64_pd, __m256d, __m256i, K8, 4, TV_I64, TV_F64)
+  CONV(_mm256_cvtps_pd, __m128, TV_LF32, TV_F64)
+  ALL3(cvtpd_ps, __m128, __m256d, K8, 4, TV_LF64, TV_F32)
+  MASKED(cvtph_ps, __m256, __m128i, K8, 8, TV_LF16, TV_F32)
+}
+
+/* Floats that need rounding at half precision's 11 bits, overflow, and
+ * denormal results, with random ones. */
+static __m256 half_inputs(tv_ctx *t) {
+  static const float f[] = {1.00048828125f, -1.00146484375f, 65519.0f, -65520.0f, 0x1p-25f,
+                            -0x1.8p-25f, 0x1.0018p-14f, 2049.0f, 1e9f, -3.0e-6f};
+  float x[8];
+  TV_FILL(t, x, TV_LF32);
+  for (int j = 0; j < 8; j++)
+    if (tv_rand(t) & 1) x[j] = f[tv_rand(t) % COUNT(f)];
+  __m256 a;
+  memcpy(&a, x, 32);
+  return a;
+}
+#define PLAIN_PH(n)                                                          \
+  {                                                                          \
+    __m128i r = _mm256_cvtps_ph(a, n);                                       \
+    TV_OUTK(t, "_mm256_cvtps_ph", r, TV_F16);                                \
+  }
+#define MASKED_PH(n)                                                         \
+  {                                                                          \
+    unsigned k = (unsigned)tv_rand(t);                                       \
+    __m128i r[3] = {_mm256_mask_cvtps_ph(src, (K8)k, a, n), _mm256_maskz_cvtps_ph((K8)k, a, n), \
+                    _mm256_maskz_cvt_roundps_ph((K8)(k >> 8), a, n)};        \
+    TV_OUTK(t, "masked _mm256_cvtps_ph forms", r, TV_F16);                   \
+  }
+static void to_half(tv_ctx *t) {
+  __m256 a = half_inputs(t);
+  TV_REP256(PLAIN_PH)
+}
+static void to_half_masked(tv_ctx *t) {
+  __m256 a = half_inputs(t);
+  TV_RAND(__m128i, src, TV_BYTES);
+  TV_REP256(MASKED_PH)
+}
+
+static void bfloat16(tv_ctx *t) {
+  CONV(_mm256_cvtneps_pbh, __m256, TV_LF32, TV_EXACT)
+  MASKED(cvtneps_pbh, __m128bh, __m256, K8, 8, TV_LF32, TV_EXACT)
+  for (int i = 0; i < tv_case_rounds; i++) {
+    TV_RAND(__m256, a, TV_LF32);
+    TV_RAND(__m256, b, TV_LF32);
+    TV_RAND(__m256bh, src, TV_BYTES);
+    unsigned k = (unsigned)tv_rand(t);
+    __m256bh r[3] = {_mm256_cvtne2ps_pbh(a, b), _mm256_mask_cvtne2ps_pbh(src, (K16)k, a, b),
+                     _mm256_maskz_cvtne2ps_pbh((K16)(k >> 16), a, b)};
+    TV_OUT(t, "_mm256_cvtne2ps_pbh forms", r);
+  }
+  CONV(_mm256_cvtpbh_ps, __m128bh, TV_I16, TV_F32)
+  MASKED(cvtpbh_ps, __m256, __m128bh, K8, 8, TV_I16, TV_F32)
+}
+
+void tv_family_run(tv_ctx *t) {
+  tv_case_rounds = 16;
+  TV_EACH_DIRECTION(t, (to_integer(t), to_floating(t), to_half(t)));
+  to_half_masked(t);
+  tv_case_rounds = 8;
+  for (int flush = 0; flush < 2; flush++) {
+    _MM_SET_FLUSH_ZERO_MODE(flush ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
+    tv_fpcr_resync(t);
+    TV_EACH_DIRECTION(t, bfloat16(t));
+  }
+  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_OFF);
+  tv_fpcr_resync(t);
+  tv_case_rounds = TV_ROUNDS;
+}

@@ -1,0 +1,129 @@
+// The 256-bit conversions' own rules: masked narrowing stores touch exactly
+// the bytes of the selected elements (checked between guard pages and
+// against canary bytes), and the half-precision rounding immediates keep
+// only bits 0 to 2 (bit 2 set: the caller's direction), leaving FPCR as
+// the caller had it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "unit_support.h"
+
+namespace {
+
+struct NarrowStore {
+  const char *name;
+  void (*store)(void *, unsigned, __m256i);
+  __m128i (*convert)(__m256i);
+  unsigned lanes, bytes;
+};
+#define STORE_ROW(from, to, kt, lanes, bytes)                                                 \
+  {#from "_storeu_" #to,                                                                      \
+   [](void *p, unsigned k, __m256i a) { _mm256_mask_cvt##from##_storeu_##to(p, (kt)k, a); }, \
+   [](__m256i a) { return _mm256_cvt##from##_##to(a); }, lanes, bytes}
+#define STORE_ROWS(from, kt, lanes, bytes)                                                    \
+  STORE_ROW(from, epi8, kt, lanes, 1), STORE_ROW(s##from, epi8, kt, lanes, 1),                \
+      STORE_ROW(us##from, epi8, kt, lanes, 1)
+const NarrowStore kStores[] = {
+    STORE_ROWS(epi16, __mmask16, 16, 1),   STORE_ROWS(epi32, __mmask8, 8, 1),
+    STORE_ROWS(epi64, __mmask8, 4, 1),     STORE_ROW(epi32, epi16, __mmask8, 8, 2),
+    STORE_ROW(sepi32, epi16, __mmask8, 8, 2),  STORE_ROW(usepi32, epi16, __mmask8, 8, 2),
+    STORE_ROW(epi64, epi16, __mmask8, 4, 2),   STORE_ROW(sepi64, epi16, __mmask8, 4, 2),
+    STORE_ROW(usepi64, epi16, __mmask8, 4, 2), STORE_ROW(epi64, epi32, __mmask8, 4, 4),
+    STORE_ROW(sepi64, epi32, __mmask8, 4, 4),  STORE_ROW(usepi64, epi32, __mmask8, 4, 4),
+};
+
+// Lanes that truncate and saturate differently in every width.
+__m256i Source() {
+  __m256i a;
+  for (int i = 0; i < 32; i++) a.__u8[i] = static_cast<unsigned char>(0x93 + 37 * i);
+  return a;
+}
+
+// Stores with mask k at `base` in a page of canary bytes and checks every
+// byte of the page: selected elements hold the unmasked conversion's
+// element, all others the canary.
+void CheckStore(const NarrowStore &s, GuardedPage &page, unsigned char *base, unsigned k) {
+  const __m256i a = Source();
+  const __m128i want = s.convert(a);
+  std::memset(page.Front(), 0xA5, page.Size());
+  s.store(base, k, a);
+  const long offset = base - page.Front();
+  for (size_t i = 0; i < page.Size(); i++) {
+    const long rel = static_cast<long>(i) - offset;
+    const long lane = rel >= 0 ? rel / s.bytes : -1;
+    const bool selected = lane >= 0 && lane < static_cast<long>(s.lanes) && (k >> lane & 1);
+    const unsigned char expect = selected ? want.__u8[rel] : 0xA5;
+    ASSERT_EQ(page.Front()[i], expect) << s.name << " k=" << std::hex << k << " byte " << std::dec << rel;
+  }
+}
+
+TEST(Conv256Test, NarrowingStoresWriteExactlyTheSelectedElements) {
+  GuardedPage page;
+  for (const NarrowStore &s : kStores) {
+    const unsigned all = s.lanes >= 16 ? 0xFFFFu : (1u << s.lanes) - 1;
+    std::vector<unsigned> masks = {1, 5, 1u << (s.lanes - 1), 0x8001u & all, 0x6u, all, all & 0xA5A5};
+    for (unsigned k : masks) {
+      if (!(k & all)) continue;
+      const unsigned lo = __builtin_ctz(k & all), hi = 31 - __builtin_clz(k & all);
+      // Last selected element ends at the trailing guard page; first
+      // selected one starts at the first readable byte, with the lanes
+      // below it in the leading guard page.
+      CheckStore(s, page, page.Edge((hi + 1) * s.bytes), k);
+      CheckStore(s, page, page.Front() - lo * s.bytes, k);
+      // Bits above the lane count change nothing.
+      CheckStore(s, page, page.Edge((hi + 1) * s.bytes), k | (0xFFFFu & ~all));
+    }
+    // Nothing selected: nothing is written, even into a guard page.
+    for (unsigned k : {0u, 0xFFFFu & ~all}) {
+      std::memset(page.Front(), 0xA5, page.Size());
+      s.store(page.Edge(0), k, Source());
+      s.store(page.Front() - 64, k, Source());
+      for (size_t i = 0; i < page.Size(); i++) ASSERT_EQ(page.Front()[i], 0xA5) << s.name;
+    }
+  }
+}
+
+// Two lanes whose half-precision results tell the four directions apart:
+// 1 + 3 * 2^-12 and its negation.
+constexpr uint16_t kWant[4][2] = {
+    {0x3C01, 0xBC01},  // nearest
+    {0x3C01, 0xBC00},  // up (FPCR.RMode 1)
+    {0x3C00, 0xBC01},  // down (FPCR.RMode 2)
+    {0x3C00, 0xBC00},  // toward zero
+};
+// x86 directions 0-3 as FPCR.RMode values.
+constexpr int kRmodeOf[4] = {0, 2, 1, 3};
+
+TEST(Conv256Test, HalfPrecisionImmediatesKeepBitsZeroToTwo) {
+  const uint64_t saved = ReadFpcr();
+  __m256 a;
+  for (int i = 0; i < 8; i++) a.__f32[i] = i & 1 ? -1.000732421875f : 1.000732421875f;
+  __m128i src;
+  src.__whole = 0;
+  // Immediate -> x86 direction (0-3), or -1 for the caller's.
+  const struct {
+    int imm, direction;
+  } rows[] = {{0, 0},     {1, 1},     {2, 2},     {3, 3},       {4, -1},         {7, -1},
+              {0x0B, 3},  {0x0C, -1}, {0xF9, 1},  {256, 0},     {0x103, 3},      {0x10A, 2},
+              {-1, -1},   {-5, 3},    {-8, 0},    {0x7FFFFFFA, 2}, {INT32_MIN + 1, 1}};
+  for (int rmode = 0; rmode < 4; rmode++) {
+    const uint64_t fpcr = (saved & ~(3ull << 22)) | static_cast<uint64_t>(rmode) << 22;
+    for (const auto &row : rows) {
+      const int expect = row.direction < 0 ? rmode : kRmodeOf[row.direction];
+      WriteFpcr(fpcr);
+      const __m128i r[4] = {_mm256_cvtps_ph(a, row.imm), _mm256_mask_cvtps_ph(src, 0xFF, a, row.imm),
+                            _mm256_maskz_cvtps_ph(0xFF, a, row.imm),
+                            _mm256_maskz_cvt_roundps_ph(0xFF, a, row.imm)};
+      const uint64_t after = ReadFpcr();
+      WriteFpcr(saved);
+      EXPECT_EQ(after, fpcr) << row.imm;
+      for (int f = 0; f < 4; f++)
+        for (int i = 0; i < 8; i++)
+          EXPECT_EQ(r[f].__u16[i], kWant[expect][i & 1]) << "form " << f << " imm " << row.imm
+                                                         << " rmode " << rmode;
+    }
+  }
+}
+
+}  // namespace
