@@ -4,11 +4,12 @@
  *
  * Every float-to-integer member runs in all four MXCSR directions over
  * the threshold grid (+-2^31, +-2^32, +-2^63, +-2^64 and neighbours, the
- * halfway cases near the 32-bit limits, +-0.4, +-0.6, -0.0, NaN, +-inf)
- * and over random lanes mixed with those values; _mm256_cvtps_ph runs
- * with every immediate 0 to 255 in each direction, its masked forms with
- * every immediate; the bfloat16 conversions run in every direction with
- * flush-to-zero off and on, which must not change their results. */
+ * halfway cases near the 32-bit limits, +-0.4, +-0.6, -0.0, NaN, +-inf;
+ * the masked forms under random masks) and over random lanes mixed with
+ * those values; _mm256_cvtps_ph runs with every immediate 0 to 255 in
+ * each direction, its masked forms with every immediate; the bfloat16
+ * conversions run in every direction with flush-to-zero off and on,
+ * which must not change their results. */
 #include "conv256_cases.h"
 
 const char tv_family_name[] = "conv256_fp";
@@ -27,9 +28,24 @@ const char tv_family_name[] = "conv256_fp";
     __typeof__(fn(a)) r = fn(a);                                             \
     TV_OUT(t, #fn, r);                                                       \
   }
+/* The masked forms over the grid, with a random mask and src. */
+#define GRID_MASKED(sfx, rt, at, ltype, L)                                   \
+  for (unsigned g_ = 0; g_ * L < COUNT(k_fp_edges); g_++) {                  \
+    ltype x_[L];                                                             \
+    for (unsigned j_ = 0; j_ < L; j_++)                                      \
+      x_[j_] = (ltype)k_fp_edges[(g_ * L + j_) % COUNT(k_fp_edges)];         \
+    at a;                                                                    \
+    memcpy(&a, x_, sizeof a);                                                \
+    TV_RAND(rt, src, TV_BYTES);                                              \
+    unsigned k = (unsigned)tv_rand(t);                                       \
+    rt r[2] = {_mm256_mask_##sfx(src, (K8)k, a), _mm256_maskz_##sfx((K8)(k >> 8), a)}; \
+    TV_OUT(t, "_mm256_mask(z)_" #sfx, r);                                    \
+  }
 #define TO_INT(src, to, rt, at, ltype, L, lanes)                             \
   GRID(_mm256_cvt##src##_##to, at, ltype, L)                                 \
   GRID(_mm256_cvtt##src##_##to, at, ltype, L)                                \
+  GRID_MASKED(cvt##src##_##to, rt, at, ltype, L)                             \
+  GRID_MASKED(cvtt##src##_##to, rt, at, ltype, L)                            \
   ALL3(cvt##src##_##to, rt, at, K8, L, lanes, TV_EXACT)                      \
   ALL3(cvtt##src##_##to, rt, at, K8, L, lanes, TV_EXACT)
 static void to_integer(tv_ctx *t) {
