@@ -23,23 +23,30 @@ TV_CV_ALL3(cvtneps_pbh, __m128bh, __m256, __mmask8, 32, 16, 8)
 TV_CV_ALL3(cvtpbh_ps, __m256, __m128bh, __mmask8, 32, 32, 8)
 
 /* Two sources: lanes 0 to 7 are b's, lanes 8 to 15 a's, each under its
- * own mask bit. */
+ * own mask bit. Both are converted before the first store, as the result
+ * buffer may be an operand's storage. */
 #define TWO_SOURCES(r, pick_b, pick_a)                                       \
   do {                                                                       \
-    TV_CV_ST(32, 16)(pick_b, &(r).__u16[0], tv_cv_cvtneps_pbh(&b));          \
-    TV_CV_ST(32, 16)(pick_a, &(r).__u16[8], tv_cv_cvtneps_pbh(&a));          \
+    TV_CV_ST(32, 16)(pick_b, &(r).__u16[0], vb);                             \
+    TV_CV_ST(32, 16)(pick_a, &(r).__u16[8], va);                             \
   } while (0)
+#define READ_BOTH                                                            \
+  svuint32_t va = tv_cv_cvtneps_pbh(&a), vb = tv_cv_cvtneps_pbh(&b);         \
+  __asm__ volatile("" : "+w"(va), "+w"(vb) : : "memory")
 TV_CV_FORM(__m256bh, _mm256_cvtne2ps_pbh, (__m256 a, __m256 b)) {
+  READ_BOTH;
   __m256bh r;
   TWO_SOURCES(r, TV_CV_ALL32, TV_CV_ALL32);
   return r;
 }
 TV_CV_FORM(__m256bh, _mm256_mask_cvtne2ps_pbh, (__m256bh src, __mmask16 k, __m256 a, __m256 b)) {
+  READ_BOTH;
   __m256bh r = src;
   TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));
   return r;
 }
 TV_CV_FORM(__m256bh, _mm256_maskz_cvtne2ps_pbh, (__mmask16 k, __m256 a, __m256 b)) {
+  READ_BOTH;
   __m256bh r;
   TV_CV_ZERO(r);
   TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));

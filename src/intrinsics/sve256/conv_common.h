@@ -7,9 +7,14 @@
  * the containers through one predicate into the result:
  *   - unmasked: all lanes, into a result whose bytes above the converted
  *     lanes are zero;
- *   - mask_: the selected lanes, onto a copy of src whose bytes above the
- *     converted lanes are cleared (x86 zeroes them whatever src holds);
- *   - maskz_: the selected lanes, onto zeros;
+ *   - mask_, maskz_ with a 256-bit result: every lane, the unselected
+ *     ones taken from src or zero by a select in the register, so the one
+ *     store follows every read (the result buffer may be an operand's
+ *     storage);
+ *   - mask_, maskz_ with a 128-bit result (a local returned in registers):
+ *     the selected lanes, onto a copy of src whose bytes above the
+ *     converted lanes are cleared (x86 zeroes them whatever src holds), or
+ *     onto zeros;
  *   - narrowing stores: the selected lanes straight to the caller's
  *     address, so exactly their bytes are written.
  * A narrow element is written by a truncating store (st1b/st1h/st1w) from
@@ -90,23 +95,36 @@ TV_CV_KPRED(64)
  *   TV_CV_ZEROED _mm256_maskz_<sfx>(k, a) */
 #define TV_CV_PLAIN(sfx, rt, at, N, n, L)                                    \
   TV_CV_FORM(rt, _mm256_##sfx, (at a)) {                                     \
+    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
     if ((L) * (n) / 8 < sizeof(rt)) TV_CV_ZERO(r);                           \
-    TV_CV_ST(N, n)(TV_CV_ALL##N, &r, tv_cv_##sfx(&a));                       \
+    TV_CV_ST(N, n)(TV_CV_ALL##N, &r, v);                                     \
     return r;                                                                \
   }
 #define TV_CV_MERGE(sfx, rt, at, kt, N, n, L)                                \
   TV_CV_FORM(rt, _mm256_mask_##sfx, (rt src, kt k, at a)) {                  \
+    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
-    TV_CV_KEEP(r, src, (L) * (n) / 8);                                       \
-    TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, tv_cv_##sfx(&a));                  \
+    if (sizeof(rt) == 32) {                                                  \
+      svuint##N##_t s = svld1_u##N(TV_CV_ALL##N, (const void *)&src);        \
+      TV_CV_ST(N, n)(TV_CV_ALL##N, &r, svsel_u##N(tv_cv_kpred##N(k), v, s)); \
+    } else {                                                                 \
+      TV_CV_KEEP(r, src, (L) * (n) / 8);                                     \
+      TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, v);                              \
+    }                                                                        \
     return r;                                                                \
   }
 #define TV_CV_ZEROED(sfx, rt, at, kt, N, n, L)                               \
   TV_CV_FORM(rt, _mm256_maskz_##sfx, (kt k, at a)) {                         \
+    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
-    TV_CV_ZERO(r);                                                           \
-    TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, tv_cv_##sfx(&a));                  \
+    if (sizeof(rt) == 32) {                                                  \
+      v = svsel_u##N(tv_cv_kpred##N(k), v, svdup_n_u##N(0));                 \
+      TV_CV_ST(N, n)(TV_CV_ALL##N, &r, v);                                   \
+    } else {                                                                 \
+      TV_CV_ZERO(r);                                                         \
+      TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, v);                              \
+    }                                                                        \
     return r;                                                                \
   }
 #define TV_CV_MASKED(sfx, rt, at, kt, N, n, L)                               \

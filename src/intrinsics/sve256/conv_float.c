@@ -91,26 +91,30 @@ static inline svuint32_t tv_cv_cvtps_ph(const void *a, int imm) {
   return svreinterpret_u32(h);
 }
 TV_CV_FORM(__m128i, _mm256_cvtps_ph, (__m256 a, int imm)) {
+  svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
-  TV_CV_ST(32, 16)(TV_CV_ALL32, &r, tv_cv_cvtps_ph(&a, imm));
+  TV_CV_ST(32, 16)(TV_CV_ALL32, &r, v);
   return r;
 }
 TV_CV_FORM(__m128i, _mm256_mask_cvtps_ph, (__m128i src, __mmask8 k, __m256 a, int imm)) {
+  svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r = src;
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, tv_cv_cvtps_ph(&a, imm));
+  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
   return r;
 }
 TV_CV_FORM(__m128i, _mm256_maskz_cvtps_ph, (__mmask8 k, __m256 a, int imm)) {
+  svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
   TV_CV_ZERO(r);
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, tv_cv_cvtps_ph(&a, imm));
+  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
   return r;
 }
 /* The same decoding: bit 3 (no exceptions) changes nothing here. */
 TV_CV_FORM(__m128i, _mm256_maskz_cvt_roundps_ph, (__mmask8 k, __m256 a, int imm)) {
+  svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
   TV_CV_ZERO(r);
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, tv_cv_cvtps_ph(&a, imm));
+  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
   return r;
 }
 
