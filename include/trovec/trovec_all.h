@@ -76,6 +76,9 @@ extern "C" {
 #if __has_include("fam/mask128fp.h")
 #include "fam/mask128fp.h"
 #endif
+#if __has_include("fam/maskconv128.h")
+#include "fam/maskconv128.h"
+#endif
 #if __has_include("fam/ext128.h")
 #include "fam/ext128.h"
 #endif

@@ -438,4 +438,32 @@ TROVEC_API __m128i _mm_maskz_compress_epi64(__mmask8 k, __m128i a);
 TROVEC_API __m128 _mm_maskz_compress_ps(__mmask8 k, __m128 a);
 TROVEC_API __m128d _mm_maskz_compress_pd(__mmask8 k, __m128d a);
 
+/* Further masked forms: saturating adds, 64-bit and double add, and,
+ * andnot and blend, scalar adds, zero-masked broadcasts and alignr. */
+TROVEC_API __m128i _mm_mask_adds_epi8(__m128i src, __mmask16 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_maskz_adds_epi8(__mmask16 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_mask_adds_epi16(__m128i src, __mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_maskz_adds_epi16(__mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_mask_adds_epu8(__m128i src, __mmask16 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_maskz_adds_epu8(__mmask16 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_mask_adds_epu16(__m128i src, __mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_maskz_adds_epu16(__mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_mask_add_epi64(__m128i src, __mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128d _mm_mask_add_pd(__m128d src, __mmask8 k, __m128d a, __m128d b);
+TROVEC_API __m128i _mm_mask_and_epi64(__m128i src, __mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128d _mm_mask_and_pd(__m128d src, __mmask8 k, __m128d a, __m128d b);
+TROVEC_API __m128i _mm_mask_andnot_epi64(__m128i src, __mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128i _mm_mask_blend_epi64(__mmask8 k, __m128i a, __m128i b);
+TROVEC_API __m128 _mm_mask_add_ss(__m128 src, __mmask8 k, __m128 a, __m128 b);
+TROVEC_API __m128d _mm_mask_add_sd(__m128d src, __mmask8 k, __m128d a, __m128d b);
+TROVEC_API __m128i _mm_maskz_broadcastd_epi32(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_broadcastq_epi64(__mmask8 k, __m128i a);
+TROVEC_API __m128 _mm_maskz_broadcastss_ps(__mmask8 k, __m128 a);
+TROVEC_API __m128i _mm_mask_broadcast_i32x2(__m128i src, __mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_broadcast_i32x2(__mmask8 k, __m128i a);
+TROVEC_API __m128i _mm_maskz_alignr_epi32(__mmask8 k, __m128i a, __m128i b, int imm8);
+TROVEC_API __m128i _mm_maskz_alignr_epi64(__mmask8 k, __m128i a, __m128i b, int imm8);
+TROVEC_API __m128i _mm_mask_alignr_epi64(__m128i src, __mmask8 k, __m128i a, __m128i b, int imm8);
+TROVEC_API __m128i _mm_maskz_alignr_epi8(__mmask16 k, __m128i a, __m128i b, int imm8);
+
 #endif

@@ -46,4 +46,17 @@ static inline uint64_t tv_fpcr_low_bits(uint64_t fpcr, int r) {
   return ((unsigned)r & 4) ? fpcr : tv_fpcr_with_direction(fpcr, (unsigned)r & 3);
 }
 
+/* The half-precision conversion control, read as x86 reads its byte:
+ * bit 2 set means the current direction, otherwise bits 0 and 1 choose
+ * nearest, down, up or toward zero and bits 3 to 7 do not matter. A value
+ * that is no byte at all keeps the current direction. */
+static inline uint64_t tv_fpcr_for_half(uint64_t fpcr, int rounding) {
+  unsigned r = (unsigned)rounding;
+  return r > 255 || (r & 4) ? fpcr : tv_fpcr_with_direction(fpcr, r);
+}
+/* Four floats to half precision under that control. */
+static inline float16x4_t tv_narrow_to_half(float32x4_t v, int rounding) {
+  return TV_UNDER_FPCR(tv_fpcr_for_half(tv_saved_, rounding), float16x4_t, vcvt_f16_f32(v), v);
+}
+
 #endif

@@ -24,22 +24,11 @@ TROVEC_API float _cvtsh_ss(unsigned short a) {
   return vgetq_lane_f32(vcvt_f32_f16(vreinterpret_f16_u16(vdup_n_u16(a))), 0);
 }
 
-/* The half-precision rounding operand is read as x86 reads its byte:
- * bit 2 set means the current direction, otherwise bits 0 and 1 choose
- * nearest, down, up or toward zero and bits 3 to 7 do not matter. A value
- * that is no byte at all keeps the current direction. */
-static inline uint64_t fpcr_for_half(uint64_t fpcr, int rounding) {
-  unsigned r = (unsigned)rounding;
-  return r > 255 || (r & 4) ? fpcr : tv_fpcr_with_direction(fpcr, r);
-}
-static inline float16x4_t narrow_to_half(float32x4_t v, int rounding) {
-  return TV_UNDER_FPCR(fpcr_for_half(tv_saved_, rounding), float16x4_t, vcvt_f16_f32(v), v);
-}
 TROVEC_API __m128i _mm_cvtps_ph(__m128 a, int rounding) {
   __m128i r = _mm_setzero_si128();
-  r.__u64[0] = vget_lane_u64(vreinterpret_u64_f16(narrow_to_half(tv_q_f32(a), rounding)), 0);
+  r.__u64[0] = vget_lane_u64(vreinterpret_u64_f16(tv_narrow_to_half(tv_q_f32(a), rounding)), 0);
   return r;
 }
 TROVEC_API unsigned short _cvtss_sh(float a, int rounding) {
-  return vget_lane_u16(vreinterpret_u16_f16(narrow_to_half(vdupq_n_f32(a), rounding)), 0);
+  return vget_lane_u16(vreinterpret_u16_f16(tv_narrow_to_half(vdupq_n_f32(a), rounding)), 0);
 }
