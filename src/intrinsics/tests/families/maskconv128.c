@@ -6,7 +6,8 @@
  * thresholds (+-2^31, 2^32, +-2^63, 2^64 and neighbours), -0.4, -0.6,
  * signed zeros, NaNs and infinities; the rounding-argument forms under
  * every x86 rounding argument; single to half precision under every
- * control byte 0 to 255. Stores write into areas whose untouched bytes
+ * control byte 0 to 255; half to single precision over all 65,536 half
+ * patterns (as digests). Stores write into areas whose untouched bytes
  * are emitted too. */
 #include <math.h>
 
@@ -163,7 +164,34 @@ static void integer_widths(tv_ctx *t) {
   })
 }
 
+/* Every half pattern widened by the masked forms, 1,024 patterns to a
+ * block; a block's results (NaNs made canonical first, since their
+ * payload is no part of the contract) are emitted as one 64-bit digest. */
+static uint64_t digest(uint64_t h, __m128 v) {
+  uint32_t w[4];
+  memcpy(w, &v, 16);
+  for (int i = 0; i < 4; i++) {
+    uint32_t x = (w[i] & 0x7F800000) == 0x7F800000 && (w[i] & 0x7FFFFF) ? 0x7FC00000 : w[i];
+    for (int b = 0; b < 32; b += 8) h = (h ^ (x >> b & 0xFF)) * 0x100000001B3ull;
+  }
+  return h;
+}
+static void every_half(tv_ctx *t) {
+  const __m128 src = _mm_set_ps(-2.5f, 1e30f, NAN, -0.0f);
+  for (unsigned block = 0; block < 0x10000; block += 1024) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned p = block; p < block + 1024; p += 4) {
+      __m128i a = _mm_set_epi16(0, 0, 0, 0, (short)(p + 3), (short)(p + 2), (short)(p + 1), (short)p);
+      K k = (K)(p >> 2 & 0xF);
+      h = digest(h, _mm_mask_cvtph_ps(src, k, a));
+      h = digest(h, _mm_maskz_cvtph_ps(k, a));
+    }
+    TV_OUT(t, "every half pattern", h);
+  }
+}
+
 void tv_family_run(tv_ctx *t) {
+  every_half(t);
   integer_widths(t);
   integer_widths(t);
   TV_EACH_DIRECTION(t, (to_integer(t), from_integer(t), between_formats(t), half_controls(t)));

@@ -13,8 +13,11 @@
 // Hidden twins (the static archive has them).
 extern "C" {
 __m128 _mm_mask_cvt_roundsd_ss_neon(__m128 src, __mmask8 k, __m128 a, __m128d b, int rounding);
+__m128 _mm_mask_cvt_roundsd_ss_sve(__m128 src, __mmask8 k, __m128 a, __m128d b, int rounding);
 __m128i _mm_maskz_cvt_roundps_ph_neon(__mmask8 k, __m128 a, int rounding);
+__m128i _mm_maskz_cvt_roundps_ph_sve(__mmask8 k, __m128 a, int rounding);
 void _mm_mask_cvtepi64_storeu_epi8_neon(void *base_addr, __mmask8 k, __m128i a);
+void _mm_mask_cvtepi64_storeu_epi8_sve(void *base_addr, __mmask8 k, __m128i a);
 }
 
 namespace {
@@ -31,6 +34,8 @@ Dir TableRule(int r, Dir current) {
 Dir HalfRuleNeon(int r, Dir current) {
   return unsigned(r) > 255 || (r & 4) ? current : Dir(r & 3);
 }
+// The SVE form reads bits 0 to 2 of every value.
+Dir HalfRuleSve(int r, Dir current) { return (r & 4) ? current : Dir(r & 3); }
 
 template <typename Fn>
 void ForEachDirection(const std::vector<int> &args, Fn check) {
@@ -58,6 +63,7 @@ TEST(Conv128RulesTest, TableDecodedRoundingArguments) {
     const float want = d == kUp ? 1.0f + 0x1p-23f : 1.0f;
     EXPECT_EQ(_mm_mask_cvt_roundsd_ss(src, 1, a, b, r).__f32[0], want) << r;
     EXPECT_EQ(_mm_mask_cvt_roundsd_ss_neon(src, 1, a, b, r).__f32[0], want) << r;
+    EXPECT_EQ(_mm_mask_cvt_roundsd_ss_sve(src, 1, a, b, r).__f32[0], want) << r;
     EXPECT_EQ(_mm_maskz_cvt_roundsd_ss(1, a, b, r).__f32[0], want) << r;
   });
 }
@@ -82,6 +88,9 @@ TEST(Conv128RulesTest, HalfControlsAboveAByte) {
       for (int i = 0; i < 4; i++) EXPECT_EQ(h.__u16[i], kHalves[d][i]) << r << " lane " << i;
       EXPECT_EQ(h.__u64[1], 0u) << r;
     }
+    const __m128i sve = _mm_maskz_cvt_roundps_ph_sve(0xFF, a, r);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(sve.__u16[i], kHalves[HalfRuleSve(r, current)][i]) << r << " lane " << i;
+    EXPECT_EQ(sve.__u64[1], 0u) << r;
   });
 }
 
@@ -124,6 +133,7 @@ const Store kStores[] = {
     {"cvtusepi64_storeu_epi8", _mm_mask_cvtusepi64_storeu_epi8, _mm_cvtusepi64_epi8, 2, 1},
     {"cvtepi64_storeu_epi8", _mm_mask_cvtepi64_storeu_epi8, _mm_cvtepi64_epi8, 2, 1},
     {"cvtepi64_storeu_epi8_neon", _mm_mask_cvtepi64_storeu_epi8_neon, _mm_cvtepi64_epi8, 2, 1},
+    {"cvtepi64_storeu_epi8_sve", _mm_mask_cvtepi64_storeu_epi8_sve, _mm_cvtepi64_epi8, 2, 1},
 };
 
 // Every mask (bits above the lane count set too): the selected elements

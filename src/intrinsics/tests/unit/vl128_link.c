@@ -81,5 +81,25 @@ int main(void) {
   expect(p.__f32[0] == 4 && p.__f32[3] == 1, "_mm_permute_ps lanes");
   __m128i al = _mm_mask_alignr_epi8(_mm_set1_epi8(5), 0xFFFF, _mm_set1_epi8(1), _mm_set1_epi8(2), 20);
   expect(al.__i8[0] == 1 && al.__i8[11] == 1 && al.__i8[12] == 0 && al.__i8[15] == 0, "_mm_mask_alignr_epi8 lanes");
+  /* Conversions: truncating stores into the image, predicated loads and
+   * conversions, the masked byte store and the half-precision control. */
+  expect(in_program((void *)&_mm_maskz_cvtepi32_epi8), "_mm_maskz_cvtepi32_epi8 is not the object's");
+  expect(in_program((void *)&_mm_mask_cvtepi64_storeu_epi8), "_mm_mask_cvtepi64_storeu_epi8 is not the object's");
+  __m128i n8 = _mm_maskz_cvtepi32_epi8(0xF, _mm_set_epi32(128, 0x1234, -1, 300));
+  expect(n8.__u32[0] == 0x8034FF2C && n8.__u32[1] == 0 && n8.__u64[1] == 0, "_mm_maskz_cvtepi32_epi8 lanes");
+  __m128i m32 = _mm_mask_cvtepi64_epi32(_mm_set1_epi32(9), 1, _mm_set_epi64x(5, -7));
+  expect(m32.__i32[0] == -7 && m32.__i32[1] == 9 && m32.__u64[1] == 0, "_mm_mask_cvtepi64_epi32 lanes");
+  __m128i sx = _mm_maskz_cvtepi8_epi32(0x9, _mm_set_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -4, 3, 2, -1));
+  expect(sx.__i32[0] == -1 && sx.__i32[1] == 0 && sx.__i32[2] == 0 && sx.__i32[3] == -4,
+         "_mm_maskz_cvtepi8_epi32 lanes");
+  __m128 q = _mm_mask_cvtepi64_ps(_mm_set1_ps(9), 0x2, _mm_set_epi64x(-3, 5));
+  expect(q.__f32[0] == 9 && q.__f32[1] == -3 && q.__f32[2] == 0 && q.__f32[3] == 0, "_mm_mask_cvtepi64_ps lanes");
+  unsigned char bytes[4] = {1, 2, 3, 4};
+  _mm_mask_cvtepi64_storeu_epi8(bytes + 1, 0x2, _mm_set_epi64x(0x1FF, 0x1EE));
+  expect(bytes[0] == 1 && bytes[1] == 2 && bytes[2] == 0xFF && bytes[3] == 4, "_mm_mask_cvtepi64_storeu_epi8 bytes");
+  __m128i h = _mm_maskz_cvt_roundps_ph(0xF, _mm_set_ps(1, 1, 1, 65520.0f), _MM_FROUND_TO_ZERO);
+  expect(h.__u16[0] == 0x7BFF && h.__u16[1] == 0x3C00 && h.__u64[1] == 0, "_mm_maskz_cvt_roundps_ph toward zero");
+  __m128 n = _mm_maskz_cvt_roundsd_ss(1, _mm_set1_ps(4), _mm_set_pd(0, 1.0 + 0x1p-30), 10);
+  expect(n.__f32[0] == 1.0f + 0x1p-23f && n.__f32[1] == 4, "_mm_maskz_cvt_roundsd_ss rounded up");
   return failures != 0;
 }
