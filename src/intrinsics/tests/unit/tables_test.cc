@@ -4,6 +4,7 @@
 #include "unit_support.h"
 extern "C" {
 #include "tv_tables.h"
+extern const FunListEntry g_FunListCmpPh[32];
 }
 
 TEST(TablesTest, LaneBitsHoldOneBitPerLane) {
@@ -11,6 +12,16 @@ TEST(TablesTest, LaneBitsHoldOneBitPerLane) {
   for (int i = 0; i < 8; i++) EXPECT_EQ(g_mask_epi16[i], 1u << i);
   for (int i = 0; i < 4; i++) EXPECT_EQ(g_mask_epi32[i], 1u << i);
   for (int i = 0; i < 2; i++) EXPECT_EQ(g_mask_epi64[i], 1u << i);
+}
+
+// Rows p and p + 16 of the half-precision compare table hold the same
+// kernel (the predicates differ only in signalling); the 16 kernels differ.
+TEST(TablesTest, HalfCompareRowsRepeatAfterSixteen) {
+  for (int p = 0; p < 32; p++) EXPECT_EQ(g_FunListCmpPh[p].key, uint64_t(p));
+  for (int p = 0; p < 16; p++) {
+    EXPECT_EQ(g_FunListCmpPh[p + 16].fn, g_FunListCmpPh[p].fn) << p;
+    for (int q = 0; q < p; q++) EXPECT_NE(g_FunListCmpPh[q].fn, g_FunListCmpPh[p].fn) << p;
+  }
 }
 
 TEST(TablesTest, SwizzleCodesOutsideTheTableTakeThePlainCopy) {
