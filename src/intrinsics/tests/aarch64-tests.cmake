@@ -7,17 +7,27 @@ foreach(entry ${TROVEC_FAMILIES})
   if(NOT EXISTS ${source})
     continue()
   endif()
-  # A fourth field "static": the family reaches private kernels, so it
-  # links the library's static archive.
+  # A fourth field, comma-separated words: "static" - the family reaches
+  # private kernels, so it links the library's static archive; "sve256" -
+  # it holds names libtrovec512 does not export yet (exports-pending.txt),
+  # so it runs on libtrovec only.
   set(link_suffix "")
+  set(builds trovec trovec512)
   list(LENGTH parts nparts)
   if(nparts GREATER 3)
-    list(GET parts 3 mode)
-    if(mode STREQUAL "static")
-      set(link_suffix _static)
-    endif()
+    list(GET parts 3 modes)
+    string(REPLACE "," ";" modes "${modes}")
+    foreach(mode ${modes})
+      if(mode STREQUAL "static")
+        set(link_suffix _static)
+      elseif(mode STREQUAL "sve256")
+        set(builds trovec)
+      else()
+        message(FATAL_ERROR "family ${family}: unknown fourth field word '${mode}'")
+      endif()
+    endforeach()
   endif()
-  foreach(build trovec trovec512)
+  foreach(build ${builds})
     if(build STREQUAL "trovec")
       set(name trovec_${family}_sve256)
       set(vl 32)
@@ -73,11 +83,13 @@ foreach(build trovec trovec512)
   endif()
 endforeach()
 
-# Both builds export the same names, none of them a hidden twin or data.
+# Both builds export the same names (libtrovec512 less the pending list),
+# none of them a hidden twin or data.
 add_test(NAME trovec_exports
   COMMAND ${CMAKE_COMMAND}
     -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
     -DHEADERS=${CMAKE_SOURCE_DIR}/include/trovec/fam
+    -DPENDING=${CMAKE_CURRENT_SOURCE_DIR}/tests/exports-pending.txt
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.cmake)
 
 # The relocatable object links into a program together with libtrovec.
@@ -123,3 +135,23 @@ foreach(build trovec trovec512)
   endif()
   add_test(NAME ${build}_vl128_link COMMAND ${build}_vl128_link)
 endforeach()
+
+# Each library loads only at its own vector length: started at the other
+# one, it prints one line naming both lengths and exits non-zero.
+add_executable(trovec_load_check tests/unit/load_check.c)
+target_link_libraries(trovec_load_check PRIVATE trovec)
+add_executable(trovec512_load_check tests/unit/load_check.c)
+target_link_libraries(trovec512_load_check PRIVATE trovec512)
+kit_use_sve512(trovec512_load_check)
+add_test(NAME trovec_load_check COMMAND trovec_load_check)
+add_test(NAME trovec512_load_check COMMAND trovec512_load_check)
+if(CMAKE_CROSSCOMPILING)
+  foreach(wrong "trovec|512|256|${KIT_QEMU_SVE512}" "trovec512|256|512|${KIT_QEMU_SVE256}")
+    string(REPLACE "|" ";" w "${wrong}")
+    list(POP_FRONT w build found built)
+    add_test(NAME ${build}_load_check_wrong_length
+      COMMAND ${CMAKE_COMMAND} "-DRUN=${w};$<TARGET_FILE:${build}_load_check>"
+        "-DEXPECT=^lib${build}: built for ${built}-bit SVE vectors, but this processor's are ${found}-bit"
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-refused.cmake)
+  endforeach()
+endif()

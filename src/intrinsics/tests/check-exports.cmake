@@ -1,5 +1,6 @@
 # Checks the dynamic symbol tables of libtrovec and libtrovec512:
-#  - the two export the same names;
+#  - the two export the same names, except that libtrovec512 lacks exactly
+#    the names of exports-pending.txt (NEON forms still to come);
 #  - they export functions only (no data object);
 #  - no hidden twin (<name>_neon, <name>_sve) leaks, beyond the library's
 #    own additions that carry such a suffix in their public name;
@@ -9,7 +10,7 @@
 #    symbol's entry; in libtrovec512 every exported _mm_/_mm256_ name with a
 #    <name>_neon symbol is that one's. A twin whose other form has not
 #    landed yet is exported weakly as a stand-in and passes either way.
-# Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -P this
+# Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -DPENDING=... -P this
 set(public_suffixed _mm256_testnzc_pd_neon _mm512_castpd_si512_neon)
 
 function(exports lib out_funcs out_data)
@@ -41,12 +42,39 @@ set(errors "")
 if(d256 OR d512)
   list(APPEND errors "data objects exported: ${d256} ${d512}")
 endif()
-if(NOT f256 STREQUAL f512)
-  set(only256 ${f256})
+
+# Pending names: libtrovec exports them, libtrovec512 not yet. The list
+# is sorted, one name per line, without duplicates.
+set(pending "")
+if(PENDING)
+  file(STRINGS ${PENDING} pending)
+endif()
+set(sorted ${pending})
+list(SORT sorted)
+list(REMOVE_DUPLICATES sorted)
+if(NOT "${sorted}" STREQUAL "${pending}")
+  list(APPEND errors "exports-pending.txt is not sorted or has duplicates")
+endif()
+foreach(name ${pending})
+  list(FIND f256 ${name} in256)
+  list(FIND f512 ${name} in512)
+  if(in256 LESS 0)
+    list(APPEND errors "pending name ${name} is not exported by libtrovec")
+  endif()
+  if(NOT in512 LESS 0)
+    list(APPEND errors "pending name ${name} is exported by libtrovec512: delete its line")
+  endif()
+endforeach()
+set(expect512 ${f256})
+if(pending)
+  list(REMOVE_ITEM expect512 ${pending})
+endif()
+if(NOT "${expect512}" STREQUAL "${f512}")
+  set(only256 ${expect512})
   list(REMOVE_ITEM only256 ${f512})
   set(only512 ${f512})
-  list(REMOVE_ITEM only512 ${f256})
-  list(APPEND errors "export lists differ: only in libtrovec: ${only256}; only in libtrovec512: ${only512}")
+  list(REMOVE_ITEM only512 ${expect512})
+  list(APPEND errors "export lists differ beyond the pending names: only in libtrovec: ${only256}; only in libtrovec512: ${only512}")
 endif()
 foreach(name ${f256})
   if(name MATCHES "_(neon|sve)$")
@@ -120,4 +148,5 @@ if(errors)
   string(REPLACE ";" "\n" text "${errors}")
   message(FATAL_ERROR "${text}")
 endif()
-message(STATUS "${count} functions exported by both builds; ${declared} declarations checked; ${forms} twin exports checked")
+list(LENGTH pending pending_count)
+message(STATUS "${count} functions exported by libtrovec, ${pending_count} of them pending in libtrovec512; ${declared} declarations checked; ${forms} twin exports checked")
