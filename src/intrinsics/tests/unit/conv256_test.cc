@@ -1,8 +1,9 @@
 // The 256-bit conversions' own rules: masked narrowing stores touch exactly
 // the bytes of the selected elements (checked between guard pages and
-// against canary bytes), and the half-precision rounding immediates keep
-// only bits 0 to 2 (bit 2 set: the caller's direction), leaving FPCR as
-// the caller had it.
+// against canary bytes), the half-precision rounding immediates keep only
+// bits 0 to 2 (bit 2 set: the caller's direction), leaving FPCR as the
+// caller had it, and a conversion reads all its operands before writing
+// its result, so the result buffer may be an operand's storage.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -123,6 +124,60 @@ TEST(Conv256Test, HalfPrecisionImmediatesKeepBitsZeroToTwo) {
           EXPECT_EQ(r[f].__u16[i], kWant[expect][i & 1]) << "form " << f << " imm " << row.imm
                                                          << " rmode " << rmode;
     }
+  }
+}
+
+// Calls fn with x0 to x3 as given and its result buffer (x8) at `result`:
+// the calling convention lets a caller place it at an operand's own copy,
+// which C cannot express.
+void CallWithResultAt(const void *fn, void *result, uint64_t a0, uint64_t a1 = 0,
+                      uint64_t a2 = 0, uint64_t a3 = 0) {
+  register uint64_t x0 asm("x0") = a0, x1 asm("x1") = a1, x2 asm("x2") = a2, x3 asm("x3") = a3;
+  register void *x8 asm("x8") = result;
+  asm volatile("blr %[fn]"
+               : "+r"(x0), "+r"(x1), "+r"(x2), "+r"(x3), "+r"(x8)
+               : [fn] "r"(fn)
+               : "x4", "x5", "x6", "x7", "x9", "x10", "x11", "x12", "x13", "x14", "x15", "x16",
+                 "x17", "x18", "x30", "v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7", "v16",
+                 "v17", "v18", "v19", "v20", "v21", "v22", "v23", "v24", "v25", "v26", "v27",
+                 "v28", "v29", "v30", "v31", "cc", "memory");
+}
+uint64_t Addr(const void *p) { return reinterpret_cast<uint64_t>(p); }
+
+TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
+  __m256 f, g;
+  __m256i src;
+  for (int i = 0; i < 8; i++) {
+    f.__f32[i] = i & 1 ? -3e9f : 1.5f * static_cast<float>(i) - 4.25f;
+    g.__f32[i] = 7e-3f * static_cast<float>(i + 1);
+    src.__u32[i] = 0xA5A5A5A5u + i;
+  }
+  const unsigned k = 0x5A;
+  // Each case: the normal call's result, then the same call writing its
+  // result over the operand it reads last.
+  const __m256i want1 = _mm256_mask_cvtps_epi32(src, k, f);
+  __m256 a = f;
+  CallWithResultAt(reinterpret_cast<const void *>(&_mm256_mask_cvtps_epi32), &a, Addr(&src), k,
+                   Addr(&a));
+  EXPECT_EQ(std::memcmp(&a, &want1, 32), 0) << "mask_cvtps_epi32 over a";
+  __m256i s = src;
+  CallWithResultAt(reinterpret_cast<const void *>(&_mm256_mask_cvtps_epi32), &s, Addr(&s), k,
+                   Addr(&f));
+  EXPECT_EQ(std::memcmp(&s, &want1, 32), 0) << "mask_cvtps_epi32 over src";
+  const __m256i want2 = _mm256_maskz_cvttps_epu32(k, f);
+  a = f;
+  CallWithResultAt(reinterpret_cast<const void *>(&_mm256_maskz_cvttps_epu32), &a, k, Addr(&a));
+  EXPECT_EQ(std::memcmp(&a, &want2, 32), 0) << "maskz_cvttps_epu32 over a";
+  for (unsigned kk : {0xFFFFu, 0x0FF0u}) {
+    const __m256bh want3 =
+        kk == 0xFFFF ? _mm256_cvtne2ps_pbh(f, g) : _mm256_mask_cvtne2ps_pbh(src, kk, f, g);
+    __m256 b = f;  // a, converted after b
+    if (kk == 0xFFFF)
+      CallWithResultAt(reinterpret_cast<const void *>(&_mm256_cvtne2ps_pbh), &b, Addr(&b), Addr(&g));
+    else
+      CallWithResultAt(reinterpret_cast<const void *>(&_mm256_mask_cvtne2ps_pbh), &b, Addr(&src),
+                       kk, Addr(&b), Addr(&g));
+    EXPECT_EQ(std::memcmp(&b, &want3, 32), 0) << "cvtne2ps_pbh over a, k=" << kk;
   }
 }
 
