@@ -11,7 +11,9 @@
  * expression (returning a NEON vector or an __m128i), or the exported
  * unmasked intrinsic, which then fixes every lane value; the mask only
  * blends. `w` is the lane width the mask
- * governs (the result's lanes). */
+ * governs (the result's lanes). The lane values are computed before the
+ * lane mask, so a call to an export does not make the mask live across it
+ * (it would be spilled: no vector register survives a call whole). */
 #ifndef TV_NEON128VL_MASK_COMMON_H
 #define TV_NEON128VL_MASK_COMMON_H
 
@@ -34,11 +36,13 @@
  * zero blend. */
 #define TV_MASK2(F, name, w, fn)                                             \
   F(__m128i, name, (__m128i src, TV_KMASK_##w k, __m128i a, __m128i b)) {    \
-    return tv_merge_blend(src, MaskToLaneMask(k, w), fn(a, b));              \
+    __typeof__(fn(a, b)) r_ = fn(a, b);                                      \
+    return tv_merge_blend(src, MaskToLaneMask(k, w), r_);                    \
   }
 #define TV_MASKZ2(F, name, w, fn)                                            \
   F(__m128i, name, (TV_KMASK_##w k, __m128i a, __m128i b)) {                 \
-    return tv_zero_blend(MaskToLaneMask(k, w), fn(a, b));                    \
+    __typeof__(fn(a, b)) r_ = fn(a, b);                                      \
+    return tv_zero_blend(MaskToLaneMask(k, w), r_);                          \
   }
 #define TV_MASK_PAIR2(F, op, w, fn)                                          \
   TV_MASK2(F, _mm_mask_##op, w, fn) TV_MASKZ2(F, _mm_maskz_##op, w, fn)
@@ -51,11 +55,13 @@
 /* One-operand forms. */
 #define TV_MASK1(F, name, w, fn)                                             \
   F(__m128i, name, (__m128i src, TV_KMASK_##w k, __m128i a)) {               \
-    return tv_merge_blend(src, MaskToLaneMask(k, w), fn(a));                 \
+    __typeof__(fn(a)) r_ = fn(a);                                            \
+    return tv_merge_blend(src, MaskToLaneMask(k, w), r_);                    \
   }
 #define TV_MASKZ1(F, name, w, fn)                                            \
   F(__m128i, name, (TV_KMASK_##w k, __m128i a)) {                            \
-    return tv_zero_blend(MaskToLaneMask(k, w), fn(a));                       \
+    __typeof__(fn(a)) r_ = fn(a);                                            \
+    return tv_zero_blend(MaskToLaneMask(k, w), r_);                          \
   }
 #define TV_MASK_PAIR1(F, op, w, fn)                                          \
   TV_MASK1(F, _mm_mask_##op, w, fn) TV_MASKZ1(F, _mm_maskz_##op, w, fn)

@@ -14,10 +14,12 @@
  * bits; the mask of the lanes from n up is forced on in the merge form. */
 #define TV_MASK_NARROW(F, op, w, n, fn)                                      \
   F(__m128i, _mm_mask_##op, (__m128i src, __mmask8 k, __m128i a)) {          \
-    return tv_merge_blend(src, MaskToLaneMask(k | (0xFFFFu << (n)), w), fn(a)); \
+    __typeof__(fn(a)) r_ = fn(a);                                            \
+    return tv_merge_blend(src, MaskToLaneMask(k | (0xFFFFu << (n)), w), r_); \
   }                                                                          \
   F(__m128i, _mm_maskz_##op, (__mmask8 k, __m128i a)) {                     \
-    return tv_zero_blend(MaskToLaneMask(k, w), fn(a));                       \
+    __typeof__(fn(a)) r_ = fn(a);                                            \
+    return tv_zero_blend(MaskToLaneMask(k, w), r_);                          \
   }
 #define TV_MASK_PAIR_EXPORT(F, op, w) TV_MASK_PAIR1(F, op, w, _mm_##op)
 #define TV_MASK_NARROW_EXPORT(F, op, w, n) TV_MASK_NARROW(F, op, w, n, _mm_##op)
