@@ -10,6 +10,93 @@ TROVEC_API __m256 _mm256_scalef_ps(__m256 a, __m256 b);
 TROVEC_API __m256d _mm256_scalef_pd(__m256d a, __m256d b);
 TROVEC_API __m256h _mm256_scalef_ph(__m256h a, __m256h b);
 
+
+/* Integer addition, subtraction, saturation, absolute value, sign,
+ * average, sums of absolute differences; horizontal and alternating
+ * forms. */
+TROVEC_API __m256i _mm256_add_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_add_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_add_epi8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_add_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_add_epi16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_add_epi16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_add_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_add_epi32(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_add_epi32(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_add_epi64(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_add_epi64(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_add_epi64(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sub_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_sub_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_sub_epi8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sub_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_sub_epi16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_sub_epi16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sub_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_sub_epi32(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_sub_epi32(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sub_epi64(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_sub_epi64(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_sub_epi64(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_adds_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_adds_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_adds_epi8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_adds_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_adds_epi16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_adds_epi16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_adds_epu8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_adds_epu8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_adds_epu8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_adds_epu16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_adds_epu16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_subs_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_subs_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_subs_epi8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_subs_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_subs_epi16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_subs_epi16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_subs_epu8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_subs_epu8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_subs_epu8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_subs_epu16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_subs_epu16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_subs_epu16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_abs_epi8(__m256i a);
+TROVEC_API __m256i _mm256_mask_abs_epi8(__m256i src, __mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_abs_epi8(__mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_abs_epi16(__m256i a);
+TROVEC_API __m256i _mm256_mask_abs_epi16(__m256i src, __mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_abs_epi16(__mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_abs_epi32(__m256i a);
+TROVEC_API __m256i _mm256_mask_abs_epi32(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_abs_epi32(__mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_abs_epi64(__m256i a);
+TROVEC_API __m256i _mm256_mask_abs_epi64(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_abs_epi64(__mmask8 k, __m256i a);
+TROVEC_API __m256h _mm256_abs_ph(__m256h a);
+TROVEC_API __m256i _mm256_sign_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sign_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sign_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_avg_epu8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_avg_epu8(__m256i src, __mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_avg_epu8(__mmask32 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_avg_epu16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_avg_epu16(__m256i src, __mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_avg_epu16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_sad_epu8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hadd_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hadds_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hsub_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hsubs_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hadd_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_hsub_epi32(__m256i a, __m256i b);
+TROVEC_API __m256 _mm256_hadd_ps(__m256 a, __m256 b);
+TROVEC_API __m256 _mm256_hsub_ps(__m256 a, __m256 b);
+TROVEC_API __m256d _mm256_hadd_pd(__m256d a, __m256d b);
+TROVEC_API __m256d _mm256_hsub_pd(__m256d a, __m256d b);
+TROVEC_API __m256 _mm256_addsub_ps(__m256 a, __m256 b);
+TROVEC_API __m256d _mm256_addsub_pd(__m256d a, __m256d b);
+
 /* Conversions: integer widths, integer and floating point, half, single,
  * double and bfloat16, with their masked forms and the masked narrowing
  * stores. */
