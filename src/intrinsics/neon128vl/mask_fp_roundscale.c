@@ -5,12 +5,8 @@
  * the result for b's lane 0 where mask bit 0 is set, else src's (+0.0 for
  * the zero-masked forms); the upper lanes come from a. Exception-
  * suppression arguments are never read. */
-#include "mask_fp_common.h"
-#include "tv_fp_special.h"
+#include "mask_fp_special.h"
 #include "tv_recip14.h"
-
-#define TV_MASK_BLEND(src, k, w, r) tv_merge_blend((src), MaskToLaneMask((k), (w)), (r))
-#define TV_ZERO_BLEND(k, w, r) tv_zero_blend(MaskToLaneMask((k), (w)), (r))
 
 /* Packed (src, k, a, imm) / (k, a, imm) and scalar (src, k, a, b, imm) /
  * (k, a, b, imm) forms with their round twins; `packed(a, imm)` gives the

@@ -5,11 +5,7 @@
  * in the scalar fix-up forms, which keep b's as x86 does. Fix-up merges
  * into a, the value it fixes. Exception-suppression arguments are never
  * read. */
-#include "mask_fp_common.h"
-#include "tv_fp_special.h"
-
-#define TV_MASK_BLEND(src, k, w, r) tv_merge_blend((src), MaskToLaneMask((k), (w)), (r))
-#define TV_ZERO_BLEND(k, w, r) tv_zero_blend(MaskToLaneMask((k), (w)), (r))
+#include "mask_fp_special.h"
 
 /* Range. */
 #define TV_RANGE_FORMS(p, s, T, w)                                           \

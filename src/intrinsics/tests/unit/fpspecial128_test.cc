@@ -141,4 +141,35 @@ TEST(FpSpecial128Test, ImmediateBitsOutsideTheFieldsAreIgnored) {
   });
 }
 
+// The forms with an exception-suppression argument give the results of
+// the forms without it, whatever its value (it is never read).
+TEST(FpSpecial128Test, ExceptionSuppressionArgumentIsNeverRead) {
+  const __m128 a = _mm_set_ps(9.0f, -8.0f, 7.0f, 6.0f), b = _mm_set_ps(1.0f, 2.0f, 3.0f, -0x1.8p-130f);
+  const __m128d c = _mm_set_pd(-5.0, 4.0), d = _mm_set_pd(3.0, 0x1.9p-1060);
+  const __m128i table = _mm_set1_epi32(0x76543210);
+  const auto m = _MM_MANT_NORM_p5_2;
+  const auto s = _MM_MANT_SIGN_zero;
+  auto same_ps = [](__m128 x, __m128 y) { return std::memcmp(&x, &y, 16) == 0; };
+  auto same_pd = [](__m128d x, __m128d y) { return std::memcmp(&x, &y, 16) == 0; };
+  UnderEveryFpcr([&] {
+    for (int sae : {0, 1, 4, 8, 12, 255, -1}) {
+      EXPECT_TRUE(same_ps(_mm_getexp_round_ss(a, b, sae), _mm_getexp_ss(a, b))) << sae;
+      EXPECT_TRUE(same_pd(_mm_maskz_getexp_round_sd(1, c, d, sae), _mm_maskz_getexp_sd(1, c, d)));
+      EXPECT_TRUE(same_ps(_mm_getmant_round_ss(a, b, m, s, sae), _mm_getmant_ss(a, b, m, s)));
+      EXPECT_TRUE(same_pd(_mm_mask_getmant_round_sd(c, 1, c, d, m, s, sae),
+                          _mm_mask_getmant_sd(c, 1, c, d, m, s)));
+      EXPECT_TRUE(same_ps(_mm_fixupimm_round_ss(a, b, table, 0, sae), _mm_fixupimm_ss(a, b, table, 0)));
+      EXPECT_TRUE(same_pd(_mm_maskz_fixupimm_round_sd(1, c, d, table, 0, sae),
+                          _mm_maskz_fixupimm_sd(1, c, d, table, 0)));
+      EXPECT_TRUE(same_ps(_mm_range_round_ss(a, b, 0xB, sae), _mm_mask_range_ss(a, 1, a, b, 0xB)));
+      EXPECT_TRUE(same_pd(_mm_maskz_range_round_sd(1, c, d, 0x6, sae), _mm_maskz_range_sd(1, c, d, 0x6)));
+      EXPECT_TRUE(same_ps(_mm_roundscale_round_ss(a, b, 0x14, sae), _mm_roundscale_ss(a, b, 0x14)));
+      EXPECT_TRUE(same_pd(_mm_mask_roundscale_round_sd(c, 1, c, d, 0x21, sae),
+                          _mm_mask_roundscale_sd(c, 1, c, d, 0x21)));
+      EXPECT_TRUE(same_ps(_mm_reduce_round_ss(a, b, 0x13, sae), _mm_reduce_ss(a, b, 0x13)));
+      EXPECT_TRUE(same_pd(_mm_maskz_reduce_round_sd(1, c, d, 0x01, sae), _mm_maskz_reduce_sd(1, c, d, 0x01)));
+    }
+  });
+}
+
 }  // namespace
