@@ -86,25 +86,36 @@ static inline float64x2_t tv_pow2_f64(int e) {
  * and comes back as it is: scaling it up could overflow, and under a
  * directed caller direction an overflow gives the largest finite value
  * rather than infinity. A NaN comes back quiet. Each selector has its own
- * rounding instruction, so FPCR is never written. */
-#define TV_DEFINE_ROUNDSCALE(w, n)                                           \
-  static inline float##w##x##n##_t tv_roundscale_f##w(                       \
-      float##w##x##n##_t x, unsigned imm) {                                  \
-    typedef float##w##x##n##_t vf;                                           \
-    int m = (int)((imm >> 4) & 15);                                          \
-    vf y = vmulq_f##w(x, tv_pow2_f##w(m));                                   \
-    switch (imm & 7) {                                                       \
-      case 0: y = vrndnq_f##w(y); break;                                     \
-      case 1: y = vrndmq_f##w(y); break;                                     \
-      case 2: y = vrndpq_f##w(y); break;                                     \
-      case 3: y = vrndq_f##w(y); break;                                      \
-      default: y = vrndiq_f##w(y); break;                                    \
-    }                                                                        \
-    vf z = vmulq_f##w(y, tv_pow2_f##w(-m));                                  \
-    return vbslq_f##w(vcageq_f##w(x, tv_pow2_f##w(TV_FPS_FRAC_##w - m)), x, z); \
-  }
-TV_DEFINE_ROUNDSCALE(32, 4)
-TV_DEFINE_ROUNDSCALE(64, 2)
-#undef TV_DEFINE_ROUNDSCALE
+ * rounding instruction, so FPCR is never written; the selector picks it
+ * through a table of label addresses (no compare chain), which is why this
+ * is a statement expression (a function holding one is never inlined). */
+#define TV_ROUNDSCALE(w, x, imm)                                             \
+  ({                                                                         \
+    __label__ rs_n_, rs_m_, rs_p_, rs_z_, rs_i_, rs_done_;                   \
+    static const void *const rs_to_[8] = {&&rs_n_, &&rs_m_, &&rs_p_, &&rs_z_, \
+                                          &&rs_i_, &&rs_i_, &&rs_i_, &&rs_i_}; \
+    __typeof__(x) rs_x_ = (x), rs_y_;                                        \
+    unsigned rs_imm_ = (unsigned)(imm);                                      \
+    int rs_e_ = (int)((rs_imm_ >> 4) & 15);                                  \
+    rs_y_ = vmulq_f##w(rs_x_, tv_pow2_f##w(rs_e_));                          \
+    goto *rs_to_[rs_imm_ & 7];                                               \
+  rs_n_:                                                                     \
+    rs_y_ = vrndnq_f##w(rs_y_);                                              \
+    goto rs_done_;                                                           \
+  rs_m_:                                                                     \
+    rs_y_ = vrndmq_f##w(rs_y_);                                              \
+    goto rs_done_;                                                           \
+  rs_p_:                                                                     \
+    rs_y_ = vrndpq_f##w(rs_y_);                                              \
+    goto rs_done_;                                                           \
+  rs_z_:                                                                     \
+    rs_y_ = vrndq_f##w(rs_y_);                                               \
+    goto rs_done_;                                                           \
+  rs_i_:                                                                     \
+    rs_y_ = vrndiq_f##w(rs_y_);                                              \
+  rs_done_:                                                                  \
+    vbslq_f##w(vcageq_f##w(rs_x_, tv_pow2_f##w(TV_FPS_FRAC_##w - rs_e_)), rs_x_, \
+               vmulq_f##w(rs_y_, tv_pow2_f##w(-rs_e_)));                     \
+  })
 
 #endif

@@ -13,10 +13,12 @@
  * lanes, `scalar(a, b, imm)` lane 0 in an __m128. */
 #define TV_IMM_FORMS(op, p, s, T, w, packed, scalar)                         \
   TROVEC_API T _mm_mask_##op##_##p(T src, __mmask8 k, T a, int imm) {        \
-    return TV_MASK_BLEND(src, k, w, packed(a, imm));                         \
+    T r = packed(a, imm);                                                    \
+    return tv_merge_blend(src, MaskToLaneMask(k, w), r);                     \
   }                                                                          \
   TROVEC_API T _mm_maskz_##op##_##p(__mmask8 k, T a, int imm) {              \
-    return TV_ZERO_BLEND(k, w, packed(a, imm));                              \
+    T r = packed(a, imm);                                                    \
+    return tv_zero_blend(MaskToLaneMask(k, w), r);                           \
   }                                                                          \
   TROVEC_API T _mm_mask_##op##_##s(T src, __mmask8 k, T a, T b, int imm) {   \
     return tv_scalar_merge(src, k, a, scalar(a, b, imm), w);                 \
@@ -33,16 +35,11 @@
     return _mm_maskz_##op##_##s(k, a, b, imm);                               \
   }
 
-#define TV_ROUNDSCALE_LANES(w)                                               \
-  static inline __m128i roundscale_##w(__m128i a, int imm) {                 \
-    return tv_m128_f##w(tv_roundscale_f##w(tv_q_f##w(a), (unsigned)imm));    \
-  }                                                                          \
-  static inline __m128i roundscale_b_##w(__m128i a, __m128i b, int imm) {    \
-    (void)a;                                                                 \
-    return roundscale_##w(b, imm);                                           \
-  }
-TV_ROUNDSCALE_LANES(32)
-TV_ROUNDSCALE_LANES(64)
+/* Round-scaling inline (the lane values as an __m128i). */
+#define roundscale_32(a, imm) tv_m128_f32(TV_ROUNDSCALE(32, tv_q_f32(a), imm))
+#define roundscale_64(a, imm) tv_m128_f64(TV_ROUNDSCALE(64, tv_q_f64(a), imm))
+#define roundscale_b_32(a, b, imm) roundscale_32(b, imm)
+#define roundscale_b_64(a, b, imm) roundscale_64(b, imm)
 TV_IMM_FORMS(roundscale, ps, ss, __m128, 32, roundscale_32, roundscale_b_32)
 TV_IMM_FORMS(roundscale, pd, sd, __m128d, 64, roundscale_64, roundscale_b_64)
 TV_IMM_FORMS(reduce, ps, ss, __m128, 32, _mm_reduce_ps, _mm_reduce_ss)

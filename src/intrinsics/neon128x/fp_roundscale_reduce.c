@@ -18,24 +18,24 @@ static inline __m128d lane0_f64(__m128d a, __m128d r) {
 }
 
 TROVEC_API __m128 _mm_roundscale_ps(__m128 a, int imm) {
-  return tv_m128_f32(tv_roundscale_f32(tv_q_f32(a), (unsigned)imm));
+  return tv_m128_f32(TV_ROUNDSCALE(32, tv_q_f32(a), imm));
 }
 TROVEC_API __m128d _mm_roundscale_pd(__m128d a, int imm) {
-  return tv_m128_f64(tv_roundscale_f64(tv_q_f64(a), (unsigned)imm));
+  return tv_m128_f64(TV_ROUNDSCALE(64, tv_q_f64(a), imm));
 }
 TROVEC_API __m128 _mm_roundscale_ss(__m128 a, __m128 b, int imm) {
-  return lane0_f32(a, _mm_roundscale_ps(b, imm));
+  return lane0_f32(a, tv_m128_f32(TV_ROUNDSCALE(32, tv_q_f32(b), imm)));
 }
 TROVEC_API __m128d _mm_roundscale_sd(__m128d a, __m128d b, int imm) {
-  return lane0_f64(a, _mm_roundscale_pd(b, imm));
+  return lane0_f64(a, tv_m128_f64(TV_ROUNDSCALE(64, tv_q_f64(b), imm)));
 }
 TROVEC_API __m128 _mm_roundscale_round_ss(__m128 a, __m128 b, int imm, int sae) {
   (void)sae;
-  return lane0_f32(a, tv_m128_f32(tv_roundscale_f32(tv_q_f32(b), (unsigned)imm)));
+  return lane0_f32(a, tv_m128_f32(TV_ROUNDSCALE(32, tv_q_f32(b), imm)));
 }
 TROVEC_API __m128d _mm_roundscale_round_sd(__m128d a, __m128d b, int imm, int sae) {
   (void)sae;
-  return lane0_f64(a, tv_m128_f64(tv_roundscale_f64(tv_q_f64(b), (unsigned)imm)));
+  return lane0_f64(a, tv_m128_f64(TV_ROUNDSCALE(64, tv_q_f64(b), imm)));
 }
 
 /* Reduction: x minus its round-scaled value, the subtraction rounded in
@@ -44,31 +44,31 @@ TROVEC_API __m128d _mm_roundscale_round_sd(__m128d a, __m128d b, int imm, int sa
  * round-scaled value and reduces to such a zero; infinities give +0.0,
  * NaNs a quiet NaN. FPCR is written only when the selector names a
  * direction other than the caller's, and restored. */
-#define TV_DEFINE_REDUCE(w, n)                                               \
-  static inline float##w##x##n##_t reduce_f##w(float##w##x##n##_t x, unsigned imm) { \
-    const uint##w##x##n##_t sign = vdupq_n_u##w((uint##w##_t)1 << (w - 1));  \
-    float##w##x##n##_t y = tv_roundscale_f##w(x, imm);                       \
-    float##w##x##n##_t d = TV_UNDER_FPCR(                                    \
-        (imm & 4) ? tv_saved_ : tv_fpcr_with_direction(tv_saved_, imm & 3),  \
-        float##w##x##n##_t, vsubq_f##w(x, y), x, y);                         \
-    uint##w##x##n##_t inf = vceqq_u##w(vbicq_u##w((uint##w##x##n##_t)x, sign), vdupq_n_u##w(TV_FPS_INF_##w)); \
-    return vbslq_f##w(inf, vdupq_n_f##w(0), d);                              \
-  }
-TV_DEFINE_REDUCE(32, 4)
-TV_DEFINE_REDUCE(64, 2)
-#undef TV_DEFINE_REDUCE
+#define TV_REDUCE(w, n, v, imm)                                              \
+  ({                                                                         \
+    const uint##w##x##n##_t sign_ = vdupq_n_u##w((uint##w##_t)1 << (w - 1)); \
+    float##w##x##n##_t x_ = (v);                                             \
+    unsigned imm_ = (unsigned)(imm);                                         \
+    float##w##x##n##_t y_ = TV_ROUNDSCALE(w, x_, imm_);                      \
+    float##w##x##n##_t d_ = TV_UNDER_FPCR(                                   \
+        (imm_ & 4) ? tv_saved_ : tv_fpcr_with_direction(tv_saved_, imm_ & 3), \
+        float##w##x##n##_t, vsubq_f##w(x_, y_), x_, y_);                     \
+    uint##w##x##n##_t inf_ = vceqq_u##w(vbicq_u##w((uint##w##x##n##_t)x_, sign_), \
+                                        vdupq_n_u##w(TV_FPS_INF_##w));       \
+    vbslq_f##w(inf_, vdupq_n_f##w(0), d_);                                   \
+  })
 
 TROVEC_API __m128 _mm_reduce_ps(__m128 a, int imm) {
-  return tv_m128_f32(reduce_f32(tv_q_f32(a), (unsigned)imm));
+  return tv_m128_f32(TV_REDUCE(32, 4, tv_q_f32(a), imm));
 }
 TROVEC_API __m128d _mm_reduce_pd(__m128d a, int imm) {
-  return tv_m128_f64(reduce_f64(tv_q_f64(a), (unsigned)imm));
+  return tv_m128_f64(TV_REDUCE(64, 2, tv_q_f64(a), imm));
 }
 TROVEC_API __m128 _mm_reduce_ss(__m128 a, __m128 b, int imm) {
-  return lane0_f32(a, tv_m128_f32(reduce_f32(tv_q_f32(b), (unsigned)imm)));
+  return lane0_f32(a, tv_m128_f32(TV_REDUCE(32, 4, tv_q_f32(b), imm)));
 }
 TROVEC_API __m128d _mm_reduce_sd(__m128d a, __m128d b, int imm) {
-  return lane0_f64(a, tv_m128_f64(reduce_f64(tv_q_f64(b), (unsigned)imm)));
+  return lane0_f64(a, tv_m128_f64(TV_REDUCE(64, 2, tv_q_f64(b), imm)));
 }
 TROVEC_API __m128 _mm_reduce_round_ss(__m128 a, __m128 b, int imm, int sae) {
   (void)sae;
