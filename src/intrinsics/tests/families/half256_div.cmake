@@ -1,1 +1,0 @@
-list(APPEND TROVEC_FAMILIES "half256_div|-mavx -mavx512f -mavx512vl|avx,avx512f,avx512vl")
