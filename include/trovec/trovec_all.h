@@ -82,6 +82,9 @@ extern "C" {
 #if __has_include("fam/ext128.h")
 #include "fam/ext128.h"
 #endif
+#if __has_include("fam/fpspecial128.h")
+#include "fam/fpspecial128.h"
+#endif
 #if __has_include("fam/move128.h")
 #include "fam/move128.h"
 #endif

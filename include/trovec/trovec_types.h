@@ -176,6 +176,20 @@ typedef uint64_t __mmask64;
 #define _CMP_GT_OQ 0x1e
 #define _CMP_TRUE_US 0x1f
 
+/* getmant: the interval the mantissa is normalised into, and what
+ * becomes of the sign. */
+typedef enum {
+  _MM_MANT_NORM_1_2 = 0,
+  _MM_MANT_NORM_p5_2 = 1,
+  _MM_MANT_NORM_p5_1 = 2,
+  _MM_MANT_NORM_p75_1p5 = 3
+} _MM_MANTISSA_NORM_ENUM;
+typedef enum {
+  _MM_MANT_SIGN_src = 0,
+  _MM_MANT_SIGN_zero = 1,
+  _MM_MANT_SIGN_nan = 2
+} _MM_MANTISSA_SIGN_ENUM;
+
 /* Integer compare predicates of the mask-producing compares. */
 typedef enum {
   _MM_CMPINT_EQ = 0,

@@ -5,17 +5,14 @@
  * 16 bits above 16 zero bits. */
 #include "conv_common.h"
 
-/* FPCR for the narrowing: RMode (bits 22, 23) nearest, FZ (bit 24) on. */
-static inline uint64_t bf16_fpcr(uint64_t fpcr) { return (fpcr & ~(7ull << 22)) | 1ull << 24; }
-
 static inline svuint32_t tv_cv_cvtneps_pbh(const void *a) {
-  svfloat32_t v = svld1_f32(TV_CV_ALL32, a);
-  svbfloat16_t h = TV_UNDER_FPCR(bf16_fpcr(tv_saved_), svbfloat16_t,
-                                 svcvt_bf16_f32_x(TV_CV_ALL32, v), v);
+  svfloat32_t v = svld1_f32(tv_pg256(32), a);
+  svbfloat16_t h = TV_UNDER_FPCR(tv_fpcr_bf16(tv_saved_), svbfloat16_t,
+                                 svcvt_bf16_f32_x(tv_pg256(32), v), v);
   return svreinterpret_u32(h);
 }
 static inline svuint32_t tv_cv_cvtpbh_ps(const void *a) {
-  svbool_t pg = TV_CV_ALL32;
+  svbool_t pg = tv_pg256(32);
   return svlsl_n_u32_x(pg, svld1uh_u32(pg, a), 16);
 }
 
@@ -36,19 +33,19 @@ TV_CV_ALL3(cvtpbh_ps, __m256, __m128bh, __mmask8, 32, 32, 8)
 TV_CV_FORM(__m256bh, _mm256_cvtne2ps_pbh, (__m256 a, __m256 b)) {
   READ_BOTH;
   __m256bh r;
-  TWO_SOURCES(r, TV_CV_ALL32, TV_CV_ALL32);
+  TWO_SOURCES(r, tv_pg256(32), tv_pg256(32));
   return r;
 }
 TV_CV_FORM(__m256bh, _mm256_mask_cvtne2ps_pbh, (__m256bh src, __mmask16 k, __m256 a, __m256 b)) {
   READ_BOTH;
   __m256bh r = src;
-  TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));
+  TWO_SOURCES(r, MaskToPredicate(k, 32), MaskToPredicate(k >> 8, 32));
   return r;
 }
 TV_CV_FORM(__m256bh, _mm256_maskz_cvtne2ps_pbh, (__mmask16 k, __m256 a, __m256 b)) {
   READ_BOTH;
   __m256bh r;
   TV_CV_ZERO(r);
-  TWO_SOURCES(r, tv_cv_kpred32(k), tv_cv_kpred32(k >> 8));
+  TWO_SOURCES(r, MaskToPredicate(k, 32), MaskToPredicate(k >> 8, 32));
   return r;
 }

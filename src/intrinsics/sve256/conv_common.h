@@ -20,36 +20,16 @@
  * A narrow element is written by a truncating store (st1b/st1h/st1w) from
  * its container, so no code here permutes lanes across the vector.
  *
- * The code never reads the vector length: every predicate covers exactly
- * the 32 bytes of one 256-bit value. The same code therefore runs in the
- * 512-bit build, where it stands in (a weak export) until a NEON form is
- * exported there. */
+ * Predicates come from the unit's frame (tv_sve256.h: the governing
+ * predicate, MaskToPredicate). Nothing here reads the vector length or
+ * uses a predicate image, so the same code runs in the 512-bit build,
+ * where it stands in (a weak export) until a NEON form is exported
+ * there. */
 #ifndef TV_SVE256_CONV_COMMON_H
 #define TV_SVE256_CONV_COMMON_H
 
-#include <arm_sve.h>
-
-#include "tv_fp_round.h"
 #include "tv_internal.h"
-
-/* All lanes of one 256-bit value, for N-bit elements. */
-#define TV_CV_ALL8 svwhilelt_b8_u32(0, 32)
-#define TV_CV_ALL16 svwhilelt_b16_u32(0, 16)
-#define TV_CV_ALL32 svwhilelt_b32_u32(0, 8)
-#define TV_CV_ALL64 svwhilelt_b64_u32(0, 4)
-
-/* Lane i of the N-bit lanes is active when bit i of k is set; bits at or
- * above the lane count fall outside the all-lanes predicate. */
-#define TV_CV_KPRED(N)                                                       \
-  static inline svbool_t tv_cv_kpred##N(uint64_t k) {                        \
-    svbool_t pg = TV_CV_ALL##N;                                              \
-    svuint##N##_t bit = svlsr_u##N##_x(pg, svdup_n_u##N((uint##N##_t)k),     \
-                                       svindex_u##N(0, 1));                  \
-    return svcmpne_n_u##N(pg, svand_n_u##N##_x(pg, bit, 1), 0);              \
-  }
-TV_CV_KPRED(16)
-TV_CV_KPRED(32)
-TV_CV_KPRED(64)
+#include "tv_sve256.h"
 
 /* Store of n-bit elements from N-bit containers: TV_CV_ST(N, n). */
 #define TV_CV_ST(N, n) TV_CV_ST_##N##_##n
@@ -63,9 +43,9 @@ TV_CV_KPRED(64)
 #define TV_CV_ST_64_16(pg, p, v) svst1h_u64(pg, (uint16_t *)(p), v)
 #define TV_CV_ST_64_32(pg, p, v) svst1w_u64(pg, (uint32_t *)(p), v)
 
-/* The exported form: hidden <name>_sve, exported under the plain name.
- * libtrovec512 exports it weakly, so a NEON form exported there later
- * takes the name without any change here. */
+/* The exported form, as the frame's TV_SVE256 but weak in libtrovec512,
+ * so that a NEON form exported there later takes the name without any
+ * change here. */
 #if TV_BUILD_512
 #define TV_CV_EXPORT(plain, twin)                                            \
   extern __typeof__(twin) plain                                              \
@@ -98,7 +78,7 @@ TV_CV_KPRED(64)
     svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
     if ((L) * (n) / 8 < sizeof(rt)) TV_CV_ZERO(r);                           \
-    TV_CV_ST(N, n)(TV_CV_ALL##N, &r, v);                                     \
+    TV_CV_ST(N, n)(tv_pg256(N), &r, v);                                     \
     return r;                                                                \
   }
 #define TV_CV_MERGE(sfx, rt, at, kt, N, n, L)                                \
@@ -106,11 +86,11 @@ TV_CV_KPRED(64)
     svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
     if (sizeof(rt) == 32) {                                                  \
-      svuint##N##_t s = svld1_u##N(TV_CV_ALL##N, (const void *)&src);        \
-      TV_CV_ST(N, n)(TV_CV_ALL##N, &r, svsel_u##N(tv_cv_kpred##N(k), v, s)); \
+      svuint##N##_t s = svld1_u##N(tv_pg256(N), (const void *)&src);        \
+      TV_CV_ST(N, n)(tv_pg256(N), &r, svsel_u##N(MaskToPredicate(k, N), v, s)); \
     } else {                                                                 \
       TV_CV_KEEP(r, src, (L) * (n) / 8);                                     \
-      TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, v);                              \
+      TV_CV_ST(N, n)(MaskToPredicate(k, N), &r, v);                              \
     }                                                                        \
     return r;                                                                \
   }
@@ -119,11 +99,11 @@ TV_CV_KPRED(64)
     svuint##N##_t v = tv_cv_##sfx(&a);                                       \
     rt r;                                                                    \
     if (sizeof(rt) == 32) {                                                  \
-      v = svsel_u##N(tv_cv_kpred##N(k), v, svdup_n_u##N(0));                 \
-      TV_CV_ST(N, n)(TV_CV_ALL##N, &r, v);                                   \
+      v = svsel_u##N(MaskToPredicate(k, N), v, svdup_n_u##N(0));                 \
+      TV_CV_ST(N, n)(tv_pg256(N), &r, v);                                   \
     } else {                                                                 \
       TV_CV_ZERO(r);                                                         \
-      TV_CV_ST(N, n)(tv_cv_kpred##N(k), &r, v);                              \
+      TV_CV_ST(N, n)(MaskToPredicate(k, N), &r, v);                              \
     }                                                                        \
     return r;                                                                \
   }

@@ -9,7 +9,7 @@
 /* Kernel tv_cv_<sfx>: N-bit containers, the source load, the conversion. */
 #define CONVERT(sfx, N, load, cvt)                                           \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = TV_CV_ALL##N;                                              \
+    svbool_t pg = tv_pg256(N);                                              \
     return svreinterpret_u##N(cvt(pg, load(pg, a)));                         \
   }
 /* Half and single precision sources in wider containers. */
@@ -22,7 +22,6 @@ static inline svfloat16_t ld_half_in64(svbool_t pg, const void *a) {
 static inline svfloat32_t ld_single_in64(svbool_t pg, const void *a) {
   return svreinterpret_f32(svld1uw_u64(pg, a));
 }
-#define LD(t) ld_##t
 static inline svint16_t ld_s16(svbool_t pg, const void *a) { return svld1_s16(pg, a); }
 static inline svuint16_t ld_u16(svbool_t pg, const void *a) { return svld1_u16(pg, a); }
 static inline svint32_t ld_s32(svbool_t pg, const void *a) { return svld1_s32(pg, a); }
@@ -85,28 +84,28 @@ TV_CV_ALL3(cvtxps_ph, __m128h, __m256, __mmask8, 32, 16, 8)
  * toward zero; higher bits never matter. FPCR is back as the caller had
  * it before the result is stored. */
 static inline svuint32_t tv_cv_cvtps_ph(const void *a, int imm) {
-  svfloat32_t v = svld1_f32(TV_CV_ALL32, a);
-  svfloat16_t h = TV_UNDER_FPCR(tv_fpcr_low_bits(tv_saved_, imm), svfloat16_t,
-                                svcvt_f16_f32_x(TV_CV_ALL32, v), v);
+  svfloat32_t v = svld1_f32(tv_pg256(32), a);
+  svfloat16_t h = TV_UNDER_ROUNDING(imm, svfloat16_t,
+                                svcvt_f16_f32_x(tv_pg256(32), v), v);
   return svreinterpret_u32(h);
 }
 TV_CV_FORM(__m128i, _mm256_cvtps_ph, (__m256 a, int imm)) {
   svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
-  TV_CV_ST(32, 16)(TV_CV_ALL32, &r, v);
+  TV_CV_ST(32, 16)(tv_pg256(32), &r, v);
   return r;
 }
 TV_CV_FORM(__m128i, _mm256_mask_cvtps_ph, (__m128i src, __mmask8 k, __m256 a, int imm)) {
   svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r = src;
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
+  TV_CV_ST(32, 16)(MaskToPredicate(k, 32), &r, v);
   return r;
 }
 TV_CV_FORM(__m128i, _mm256_maskz_cvtps_ph, (__mmask8 k, __m256 a, int imm)) {
   svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
   TV_CV_ZERO(r);
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
+  TV_CV_ST(32, 16)(MaskToPredicate(k, 32), &r, v);
   return r;
 }
 /* The same decoding: bit 3 (no exceptions) changes nothing here. */
@@ -114,7 +113,7 @@ TV_CV_FORM(__m128i, _mm256_maskz_cvt_roundps_ph, (__mmask8 k, __m256 a, int imm)
   svuint32_t v = tv_cv_cvtps_ph(&a, imm);
   __m128i r;
   TV_CV_ZERO(r);
-  TV_CV_ST(32, 16)(tv_cv_kpred32(k), &r, v);
+  TV_CV_ST(32, 16)(MaskToPredicate(k, 32), &r, v);
   return r;
 }
 

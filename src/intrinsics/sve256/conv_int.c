@@ -10,7 +10,7 @@
 /* Extension: kernel name, load, N-bit result lanes. */
 #define EXTEND(sfx, load, N)                                                 \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    return svreinterpret_u##N(load(TV_CV_ALL##N, a));                        \
+    return svreinterpret_u##N(load(tv_pg256(N), a));                        \
   }
 EXTEND(cvtepi8_epi16, svld1sb_s16, 16)
 EXTEND(cvtepi8_epi32, svld1sb_s32, 32)
@@ -28,17 +28,17 @@ EXTEND(cvtepu32_epi64, svld1uw_u64, 64)
 /* Narrowing from N-bit lanes: low bits, signed clamp, unsigned clamp. */
 #define TRUNCATE(sfx, N)                                                     \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    return svld1_u##N(TV_CV_ALL##N, a);                                      \
+    return svld1_u##N(tv_pg256(N), a);                                      \
   }
 #define CLAMP_SIGNED(sfx, N, lo, hi)                                         \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = TV_CV_ALL##N;                                              \
+    svbool_t pg = tv_pg256(N);                                              \
     svint##N##_t v = svld1_s##N(pg, a);                                      \
     return svreinterpret_u##N(svmax_n_s##N##_x(pg, svmin_n_s##N##_x(pg, v, hi), lo)); \
   }
 #define CLAMP_UNSIGNED(sfx, N, hi)                                           \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = TV_CV_ALL##N;                                              \
+    svbool_t pg = tv_pg256(N);                                              \
     return svmin_n_u##N##_x(pg, svld1_u##N(pg, a), hi);                      \
   }
 TRUNCATE(cvtepi16_epi8, 16)
@@ -104,7 +104,7 @@ TV_CV_ALL3(cvtusepi64_epi32, I128, I256, __mmask8, 64, 32, 4)
 #define STORE(from, to, kt, N, n)                                            \
   TV_CV_FORM(void, _mm256_mask_cvt##from##_storeu_##to,                      \
              (void *base_addr, kt k, I256 a)) {                              \
-    TV_CV_ST(N, n)(tv_cv_kpred##N(k), base_addr, tv_cv_cvt##from##_##to(&a));\
+    TV_CV_ST(N, n)(MaskToPredicate(k, N), base_addr, tv_cv_cvt##from##_##to(&a));\
   }
 #define STORES(from, kt, N)                                                  \
   STORE(from, epi8, kt, N, 8)                                                \

@@ -13,12 +13,12 @@
 #include "conv_common.h"
 
 /* Source lanes of F bits, loaded into N-bit containers. */
-#define LOAD_32_32(a) svld1_f32(TV_CV_ALL32, a)
-#define LOAD_32_64(a) svreinterpret_f32(svld1uw_u64(TV_CV_ALL64, a))
-#define LOAD_64_64(a) svld1_f64(TV_CV_ALL64, a)
-#define LOAD_16_16(a) svld1_f16(TV_CV_ALL16, a)
-#define LOAD_16_32(a) svreinterpret_f16(svld1uh_u32(TV_CV_ALL32, a))
-#define LOAD_16_64(a) svreinterpret_f16(svld1uh_u64(TV_CV_ALL64, a))
+#define LOAD_32_32(a) svld1_f32(tv_pg256(32), a)
+#define LOAD_32_64(a) svreinterpret_f32(svld1uw_u64(tv_pg256(64), a))
+#define LOAD_64_64(a) svld1_f64(tv_pg256(64), a)
+#define LOAD_16_16(a) svld1_f16(tv_pg256(16), a)
+#define LOAD_16_32(a) svreinterpret_f16(svld1uh_u32(tv_pg256(32), a))
+#define LOAD_16_64(a) svreinterpret_f16(svld1uh_u64(tv_pg256(64), a))
 
 #define FCONST(F, bits) svreinterpret_f##F(svdup_n_u##F(bits))
 
@@ -27,7 +27,7 @@
  * bit patterns of the source format. */
 #define TO_INT(sfx, F, N, rnd, su, lo, hi, indefinite)                       \
   static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = TV_CV_ALL##N;                                              \
+    svbool_t pg = tv_pg256(N);                                              \
     svfloat##F##_t r = sv##rnd##_f##F##_x(pg, LOAD_##F##_##N(a));            \
     svbool_t ok = svand_b_z(pg, svcmpge_f##F(pg, r, FCONST(F, lo)),          \
                             svcmplt_f##F(pg, r, FCONST(F, hi)));             \

@@ -1,0 +1,207 @@
+// 256-bit masked loads and stores between guard pages and canaries: a
+// load reads only the bytes of its selected lanes (the others may lie in
+// an inaccessible page), a store writes exactly those bytes; the aligned
+// names accept any address. libtrovec only: libtrovec512 gets these names
+// with their NEON forms.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "unit_support.h"
+
+#if TROVEC_EXPECTED_VL == 32
+namespace {
+
+constexpr unsigned char kCanary = 0xA5;
+
+// Every masked form as (src or nothing, k, p) -> 32 bytes, or (p, k, a).
+using Load = void (*)(const unsigned char *src, uint32_t k, const void *p, unsigned char *out);
+using Store = void (*)(void *p, uint32_t k, const unsigned char *a);
+struct LoadForm {
+  const char *name;
+  Load fn;
+  int n;      // lanes
+  int eb;     // bytes per lane
+  bool zero;  // unselected lanes 0 instead of src
+};
+struct StoreForm {
+  const char *name;
+  Store fn;
+  int n, eb;
+};
+
+template <typename V>
+V From(const unsigned char *b) {
+  V v;
+  std::memcpy(&v, b, 32);
+  return v;
+}
+template <typename V>
+void To(unsigned char *out, V v) {
+  std::memcpy(out, &v, 32);
+}
+__m256i SignMask(uint32_t k, int n, int eb) {
+  unsigned char m[32] = {};
+  for (int i = 0; i < n; i++)
+    if (k >> i & 1) m[i * eb + eb - 1] = 0x80;
+  return From<__m256i>(m);
+}
+
+#define MASK_LOAD(fn, V, kt, n, eb)                                          \
+  {#fn, [](const unsigned char *s, uint32_t k, const void *p, unsigned char *o) { \
+     To(o, fn(From<V>(s), (kt)k, p)); }, n, eb, false}
+#define MASKZ_LOAD(fn, V, kt, n, eb)                                         \
+  {#fn, [](const unsigned char *, uint32_t k, const void *p, unsigned char *o) { \
+     To(o, fn((kt)k, p)); }, n, eb, true}
+#define VEC_LOAD(fn, P, n, eb)                                               \
+  {#fn, [](const unsigned char *, uint32_t k, const void *p, unsigned char *o) { \
+     To(o, fn(static_cast<const P *>(p), SignMask(k, n, eb))); }, n, eb, true}
+#define MASK_STORE(fn, V, kt, n, eb)                                         \
+  {#fn, [](void *p, uint32_t k, const unsigned char *a) { fn(p, (kt)k, From<V>(a)); }, n, eb}
+#define VEC_STORE(fn, V, P, n, eb)                                           \
+  {#fn, [](void *p, uint32_t k, const unsigned char *a) {                    \
+     fn(static_cast<P *>(p), SignMask(k, n, eb), From<V>(a)); }, n, eb}
+
+const LoadForm kLoads[] = {
+    MASK_LOAD(_mm256_mask_loadu_epi8, __m256i, __mmask32, 32, 1),
+    MASKZ_LOAD(_mm256_maskz_loadu_epi8, __m256i, __mmask32, 32, 1),
+    MASK_LOAD(_mm256_mask_loadu_epi16, __m256i, __mmask16, 16, 2),
+    MASKZ_LOAD(_mm256_maskz_loadu_epi16, __m256i, __mmask16, 16, 2),
+    MASK_LOAD(_mm256_mask_load_epi32, __m256i, __mmask8, 8, 4),
+    MASK_LOAD(_mm256_mask_loadu_epi32, __m256i, __mmask8, 8, 4),
+    MASK_LOAD(_mm256_mask_load_ps, __m256, __mmask8, 8, 4),
+    MASK_LOAD(_mm256_mask_loadu_ps, __m256, __mmask8, 8, 4),
+    MASKZ_LOAD(_mm256_maskz_load_epi32, __m256i, __mmask8, 8, 4),
+    MASKZ_LOAD(_mm256_maskz_loadu_epi32, __m256i, __mmask8, 8, 4),
+    MASKZ_LOAD(_mm256_maskz_load_ps, __m256, __mmask8, 8, 4),
+    MASKZ_LOAD(_mm256_maskz_loadu_ps, __m256, __mmask8, 8, 4),
+    MASK_LOAD(_mm256_mask_load_epi64, __m256i, __mmask8, 4, 8),
+    MASK_LOAD(_mm256_mask_loadu_epi64, __m256i, __mmask8, 4, 8),
+    MASK_LOAD(_mm256_mask_load_pd, __m256d, __mmask8, 4, 8),
+    MASK_LOAD(_mm256_mask_loadu_pd, __m256d, __mmask8, 4, 8),
+    MASKZ_LOAD(_mm256_maskz_load_epi64, __m256i, __mmask8, 4, 8),
+    MASKZ_LOAD(_mm256_maskz_loadu_epi64, __m256i, __mmask8, 4, 8),
+    MASKZ_LOAD(_mm256_maskz_load_pd, __m256d, __mmask8, 4, 8),
+    MASKZ_LOAD(_mm256_maskz_loadu_pd, __m256d, __mmask8, 4, 8),
+    VEC_LOAD(_mm256_maskload_epi32, int, 8, 4),
+    VEC_LOAD(_mm256_maskload_ps, float, 8, 4),
+    VEC_LOAD(_mm256_maskload_epi64, long long, 4, 8),
+    VEC_LOAD(_mm256_maskload_pd, double, 4, 8),
+};
+const StoreForm kStores[] = {
+    MASK_STORE(_mm256_mask_storeu_epi8, __m256i, __mmask32, 32, 1),
+    MASK_STORE(_mm256_mask_storeu_epi16, __m256i, __mmask16, 16, 2),
+    MASK_STORE(_mm256_mask_store_epi32, __m256i, __mmask8, 8, 4),
+    MASK_STORE(_mm256_mask_storeu_epi32, __m256i, __mmask8, 8, 4),
+    MASK_STORE(_mm256_mask_store_ps, __m256, __mmask8, 8, 4),
+    MASK_STORE(_mm256_mask_storeu_ps, __m256, __mmask8, 8, 4),
+    MASK_STORE(_mm256_mask_store_epi64, __m256i, __mmask8, 4, 8),
+    MASK_STORE(_mm256_mask_storeu_epi64, __m256i, __mmask8, 4, 8),
+    MASK_STORE(_mm256_mask_store_pd, __m256d, __mmask8, 4, 8),
+    MASK_STORE(_mm256_mask_storeu_pd, __m256d, __mmask8, 4, 8),
+    VEC_STORE(_mm256_maskstore_epi32, __m256i, int, 8, 4),
+    VEC_STORE(_mm256_maskstore_ps, __m256, float, 8, 4),
+    VEC_STORE(_mm256_maskstore_epi64, __m256i, long long, 4, 8),
+    VEC_STORE(_mm256_maskstore_pd, __m256d, double, 4, 8),
+};
+
+// Edge masks (none, all, lanes 0 and last only, 0x80000001, bits above
+// the lane count only) and random ones.
+std::vector<uint32_t> Masks(int n) {
+  uint32_t lanes = n == 32 ? ~0u : (1u << n) - 1;
+  std::vector<uint32_t> m = {0, ~0u, 1, 1u << (n - 1), 0x80000001u, ~lanes, 0x5A5A5A5Au};
+  std::mt19937 rng(n);
+  for (int i = 0; i < 24; i++) m.push_back(rng());
+  return m;
+}
+int Lowest(uint32_t sel) { return __builtin_ctz(sel); }
+int Highest(uint32_t sel) { return 31 - __builtin_clz(sel); }
+
+const unsigned char *Source() {
+  static unsigned char s[32];
+  for (int i = 0; i < 32; i++) s[i] = static_cast<unsigned char>(0xC0 + i);
+  return s;
+}
+
+TEST(Memory256, MaskedLoadsReadOnlySelectedLanes) {
+  GuardedPage page;
+  for (const auto &f : kLoads) {
+    for (uint32_t k : Masks(f.n)) {
+      const uint32_t sel = f.n == 32 ? k : k & ((1u << f.n) - 1);
+      unsigned char out[32];
+      if (sel == 0) {  // nothing is read: an inaccessible address is fine
+        f.fn(Source(), k, page.Front() - 64, out);
+        for (int b = 0; b < 32; b++) ASSERT_EQ(out[b], f.zero ? 0 : Source()[b]) << f.name;
+        continue;
+      }
+      // Lanes below the lowest selected one lie in the front guard page,
+      // those above the highest in the back one.
+      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
+        for (int b = 0; b < 32; b++)
+          if (p + b >= page.Front() && p + b < page.Front() + page.Size()) p[b] = static_cast<unsigned char>(b);
+        f.fn(Source(), k, p, out);
+        for (int i = 0; i < f.n; i++)
+          for (int b = 0; b < f.eb; b++) {
+            const int at = i * f.eb + b;
+            const unsigned char want = (sel >> i & 1) ? static_cast<unsigned char>(at)
+                                       : f.zero ? 0 : Source()[at];
+            ASSERT_EQ(out[at], want) << f.name << " k=" << std::hex << k;
+          }
+      }
+    }
+  }
+}
+
+TEST(Memory256, MaskedStoresWriteExactlySelectedLanes) {
+  GuardedPage page;
+  unsigned char a[32];
+  for (int b = 0; b < 32; b++) a[b] = static_cast<unsigned char>(0x40 + b);
+  std::memset(page.Front(), kCanary, page.Size());
+  for (const auto &f : kStores) {
+    for (uint32_t k : Masks(f.n)) {
+      const uint32_t sel = f.n == 32 ? k : k & ((1u << f.n) - 1);
+      if (sel == 0) {  // nothing is written
+        f.fn(page.Front() - 64, k, a);
+        continue;
+      }
+      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
+        f.fn(p, k, a);
+        for (int i = 0; i < f.n; i++) {
+          if (!(sel >> i & 1)) continue;
+          for (int b = 0; b < f.eb; b++) {
+            ASSERT_EQ(p[i * f.eb + b], a[i * f.eb + b]) << f.name << " k=" << std::hex << k;
+            p[i * f.eb + b] = kCanary;
+          }
+        }
+        for (size_t i = 0; i < page.Size(); i++)
+          ASSERT_EQ(page.Front()[i], kCanary) << f.name << " k=" << std::hex << k << ": stray write at " << i;
+      }
+    }
+  }
+}
+
+// The aligned names neither test nor need alignment: at 4 mod 32 they
+// move the same 32 bytes as the unaligned names, and the plain loads and
+// stores touch exactly those 32 bytes (at the end of a readable page).
+TEST(Memory256, AlignedNamesAcceptAnyAddress) {
+  GuardedPage page;
+  unsigned char *p = page.Edge(64 + 28);  // 4 mod 32 (pages are 32-byte aligned)
+  for (int b = 0; b < 60; b++) p[b] = static_cast<unsigned char>(b);
+  unsigned char out[32];
+  To(out, _mm256_load_ps(reinterpret_cast<const float *>(p)));
+  EXPECT_EQ(std::memcmp(out, p, 32), 0);
+  To(out, _mm256_load_si256(reinterpret_cast<const __m256i *>(page.Edge(32))));
+  EXPECT_EQ(std::memcmp(out, page.Edge(32), 32), 0);
+  const __m256d v = From<__m256d>(Source());
+  std::memset(page.Front(), kCanary, page.Size());
+  _mm256_store_pd(reinterpret_cast<double *>(p), v);
+  _mm256_stream_si256(reinterpret_cast<__m256i *>(page.Edge(32)), From<__m256i>(Source()));
+  EXPECT_EQ(std::memcmp(p, Source(), 32), 0);
+  EXPECT_EQ(std::memcmp(page.Edge(32), Source(), 32), 0);
+  for (unsigned char *q = page.Front(); q < p; q++) ASSERT_EQ(*q, kCanary);
+  for (unsigned char *q = p + 32; q < page.Edge(32); q++) ASSERT_EQ(*q, kCanary);
+}
+
+}  // namespace
+#endif
