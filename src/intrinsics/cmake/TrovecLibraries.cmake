@@ -14,6 +14,13 @@ file(GLOB TROVEC_VL_AGNOSTIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DI
 set_property(SOURCE ${TROVEC_VL_AGNOSTIC_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -msve-vector-bits=scalable)
 
 set(TROVEC_ARCH_BASE armv8.2-a+fp16+bf16+i8mm+aes+crc+sha2+sve)
+
+# The 256-bit ternary-logic kernels are plain SVE logic in every build. With
+# SVE2, GCC 12 folds NOT of AND/OR into NBSL after a MOVPRFX of one of its
+# own inputs, a pairing the architecture leaves unpredictable (the
+# assembler warns); without SVE2 it cannot.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/kernels/ternary_sve256.c
+  APPEND PROPERTY COMPILE_OPTIONS -march=${TROVEC_ARCH_BASE})
 set(TROVEC_COMMON_FLAGS
   -fvisibility=hidden
   # Results must not depend on the compiler fusing or folding arithmetic

@@ -98,4 +98,20 @@ TEST(CmpSveTest, DoubleKernelsFollowTheTruthTable) {
   }
 }
 
+// TRUE answers with the governing predicate itself, whole: under the
+// 512-bit build's vector length too, where a 512-bit compare governs all
+// 64 bytes (never only the first 8 or 4 lanes).
+TEST(CmpSveTest, TrueKernelsReturnTheWholeGoverningPredicate) {
+  const svbool_t all = svptrue_b8();
+  for (int p : {15, 31}) {
+    svbool_t g32 = svptrue_b32(), g64 = svptrue_b64();
+    svbool_t r32 = tv_cmp_sve_ps(p, g32, svdup_n_f32(1), svdup_n_f32(std::nanf("")));
+    svbool_t r64 = tv_cmp_sve_pd(p, g64, svdup_n_f64(kNaN), svdup_n_f64(2));
+    EXPECT_FALSE(svptest_any(all, sveor_b_z(all, r32, g32))) << p;
+    EXPECT_FALSE(svptest_any(all, sveor_b_z(all, r64, g64))) << p;
+    EXPECT_EQ(svcntp_b32(all, r32), svcntw()) << p;
+    EXPECT_EQ(svcntp_b64(all, r64), svcntd()) << p;
+  }
+}
+
 }  // namespace
