@@ -21,4 +21,14 @@ extern TV_HIDDEN const FunListEntry g_FunListM128Epu16[8];
 extern TV_HIDDEN const FunListEntry g_FunListM128Epu32[8];
 extern TV_HIDDEN const FunListEntry g_FunListM128Epu64[8];
 
+/* The same for 256-bit vectors (sve256/compare_int.c; libtrovec only). */
+extern TV_HIDDEN const FunListEntry g_FunListM256Epi8[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epi16[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epi32[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epi64[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epu8[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epu16[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epu32[8];
+extern TV_HIDDEN const FunListEntry g_FunListM256Epu64[8];
+
 #endif

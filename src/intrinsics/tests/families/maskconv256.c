@@ -1,0 +1,122 @@
+/* 256-bit moves between vectors, masks and flags against x86 silicon
+ * (AVX, AVX2, AVX-512VL with BW, DQ and BITALG): sign bits to an int or a
+ * mask (byte 31 negative included), masks to lanes, masked moves, the
+ * flag tests on random and corner inputs (zero, equal, disjoint, subset
+ * and sign-bit-only operands), the lane tests, and bitshuffle with every
+ * control byte 0 to 255. Masks: 0, all ones, lanes 0 and 31 only, and
+ * random masks with bits above the lane count. */
+#include "vec128_cases.h"
+
+const char tv_family_name[] = "maskconv256";
+
+static uint32_t round_mask(tv_ctx *t, int i) {
+  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
+  return i < 3 ? fixed[i] : (uint32_t)tv_rand(t);
+}
+
+#define AS(type, v)                                                          \
+  ({                                                                         \
+    type as_;                                                                \
+    memcpy(&as_, &(v), 32);                                                  \
+    as_;                                                                     \
+  })
+
+static void signs_and_moves(tv_ctx *t) {
+  static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_LF32, TV_LF64};
+  for (int i = 0; i < TV_ROUNDS; i++) {
+    TV_RAND(__m256i, a, kinds[i & 3]);
+    TV_RAND(__m256i, s, TV_BYTES);
+    if (i == 4) memset(&a, 0x80, 32); /* every sign set: a negative int */
+    uint32_t k = round_mask(t, i / 2);
+    __m256 fa = AS(__m256, a), fs = AS(__m256, s);
+    __m256d da = AS(__m256d, a), ds = AS(__m256d, s);
+    int ints[3] = {_mm256_movemask_epi8(a), _mm256_movemask_ps(fa), _mm256_movemask_pd(da)};
+    uint32_t masks[4] = {_mm256_movepi8_mask(a), _mm256_movepi16_mask(a), _mm256_movepi32_mask(a),
+                         _mm256_movepi64_mask(a)};
+    __m256i lanes[4] = {_mm256_movm_epi8(k), _mm256_movm_epi16((__mmask16)k),
+                        _mm256_movm_epi32((__mmask8)k), _mm256_movm_epi64((__mmask8)k)};
+    __m256i moves[8] = {_mm256_mask_mov_epi8(s, k, a),           _mm256_maskz_mov_epi8(k, a),
+                        _mm256_mask_mov_epi16(s, (__mmask16)k, a), _mm256_maskz_mov_epi16((__mmask16)k, a),
+                        _mm256_mask_mov_epi32(s, (__mmask8)k, a),  _mm256_maskz_mov_epi32((__mmask8)k, a),
+                        _mm256_mask_mov_epi64(s, (__mmask8)k, a),  _mm256_maskz_mov_epi64((__mmask8)k, a)};
+    __m256 fmoves[2] = {_mm256_mask_mov_ps(fs, (__mmask8)k, fa), _mm256_maskz_mov_ps((__mmask8)k, fa)};
+    __m256d dmoves[2] = {_mm256_mask_mov_pd(ds, (__mmask8)k, da), _mm256_maskz_mov_pd((__mmask8)k, da)};
+    TV_OUT(t, "movemask epi8/ps/pd", ints);
+    TV_OUT(t, "movepi8-64_mask", masks);
+    TV_OUT(t, "movm_epi8-64", lanes);
+    TV_OUT(t, "mask[z]_mov_epi8-64", moves);
+    TV_OUT(t, "mask[z]_mov_ps", fmoves);
+    TV_OUT(t, "mask[z]_mov_pd", dmoves);
+  }
+}
+
+/* Operand pairs for the flag tests: random, then the corners. */
+static void test_operands(tv_ctx *t, int i, __m256i *a, __m256i *b) {
+  TV_FILL(t, *a, TV_BYTES);
+  TV_FILL(t, *b, TV_BYTES);
+  unsigned char x[32], y[32];
+  memcpy(x, a, 32);
+  memcpy(y, b, 32);
+  switch (i % 8) {
+    case 1: memset(x, 0, 32); break;                               /* a zero */
+    case 2: memcpy(y, x, 32); break;                               /* equal */
+    case 3: for (int j = 0; j < 32; j++) y[j] = (unsigned char)~x[j]; break; /* disjoint */
+    case 4: for (int j = 0; j < 32; j++) y[j] &= x[j]; break;      /* b within a */
+    case 5: /* a AND b non-zero only outside the sign bits */
+      for (int j = 0; j < 32; j++) x[j] &= 0x7F, y[j] &= 0x7F;
+      break;
+    case 6: /* only sign bits, and only in one lane */
+      memset(x, 0, 32), memset(y, 0, 32);
+      x[31] = y[31] = 0x80;
+      x[(i * 5) % 32] |= 0x80, y[(i * 5) % 32] |= 0x80;
+      break;
+    default: break;
+  }
+  memcpy(a, x, 32);
+  memcpy(b, y, 32);
+}
+
+static void tests(tv_ctx *t) {
+  for (int i = 0; i < TV_ROUNDS; i++) {
+    __m256i a, b;
+    test_operands(t, i, &a, &b);
+    uint32_t k = round_mask(t, i / 2);
+    __m256 fa = AS(__m256, a), fb = AS(__m256, b);
+    __m256d da = AS(__m256d, a), db = AS(__m256d, b);
+    int flags[9] = {_mm256_testz_ps(fa, fb),   _mm256_testc_ps(fa, fb),   _mm256_testnzc_ps(fa, fb),
+                    _mm256_testz_pd(da, db),   _mm256_testc_pd(da, db),   _mm256_testnzc_pd(da, db),
+                    _mm256_testz_si256(a, b),  _mm256_testc_si256(a, b),  _mm256_testnzc_si256(a, b)};
+    uint32_t lanes[16] = {_mm256_test_epi8_mask(a, b),   _mm256_testn_epi8_mask(a, b),
+                          _mm256_test_epi16_mask(a, b),  _mm256_testn_epi16_mask(a, b),
+                          _mm256_test_epi32_mask(a, b),  _mm256_testn_epi32_mask(a, b),
+                          _mm256_test_epi64_mask(a, b),  _mm256_testn_epi64_mask(a, b),
+                          _mm256_mask_test_epi8_mask(k, a, b),  _mm256_mask_testn_epi8_mask(k, a, b),
+                          _mm256_mask_test_epi16_mask((__mmask16)k, a, b),
+                          _mm256_mask_testn_epi16_mask((__mmask16)k, a, b),
+                          _mm256_mask_test_epi32_mask((__mmask8)k, a, b),
+                          _mm256_mask_testn_epi32_mask((__mmask8)k, a, b),
+                          _mm256_mask_test_epi64_mask((__mmask8)k, a, b),
+                          _mm256_mask_testn_epi64_mask((__mmask8)k, a, b)};
+    TV_OUT(t, "testz/testc/testnzc ps/pd/si256", flags);
+    TV_OUT(t, "[mask_]test[n]_epi8-64_mask", lanes);
+  }
+}
+
+static void bitshuffles(tv_ctx *t) {
+  for (int i = 0; i < 16; i++) {
+    unsigned char control[32];
+    for (int j = 0; j < 32; j++) control[j] = (unsigned char)(i < 8 ? i * 32 + j : tv_rand(t));
+    __m256i c;
+    memcpy(&c, control, 32);
+    TV_RAND(__m256i, b, TV_BYTES);
+    __mmask32 k = round_mask(t, i);
+    __mmask32 r[2] = {_mm256_bitshuffle_epi64_mask(b, c), _mm256_mask_bitshuffle_epi64_mask(k, b, c)};
+    TV_OUT(t, "[mask_]bitshuffle_epi64_mask", r);
+  }
+}
+
+void tv_family_run(tv_ctx *t) {
+  signs_and_moves(t);
+  tests(t);
+  bitshuffles(t);
+}
