@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "complex256|-mavx -mavx512f -mavx512vl|avx,avx512f,avx512vl")
