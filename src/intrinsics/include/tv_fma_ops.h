@@ -5,7 +5,8 @@
  * for the sum:
  *   fmadd a*b + c     fmsub a*b - c     fnmadd -(a*b) + c   fnmsub -(a*b) - c
  *   fmaddsub: even lanes a*b - c, odd a*b + c; fmsubadd the other way.
- * tv_<op>_<view>(a, b, c) on float32x4_t (f32) and float64x2_t (f64). */
+ * tv_<op>_<view>(a, b, c) on float32x4_t (f32), float64x2_t (f64) and
+ * float16x8_t (f16). */
 #ifndef TV_FMA_OPS_H
 #define TV_FMA_OPS_H
 
@@ -36,6 +37,8 @@ TV_FMA_VIEW(f32, float32x4_t, u32, uint32x4_t, 0x80000000u,
 TV_FMA_VIEW(f64, float64x2_t, u64, uint64x2_t, 0x8000000000000000ull,
             vcombine_u64(vcreate_u64(0x8000000000000000ull), vcreate_u64(0)),
             vcombine_u64(vcreate_u64(0), vcreate_u64(0x8000000000000000ull)))
+TV_FMA_VIEW(f16, float16x8_t, u16, uint16x8_t, 0x8000,
+            vreinterpretq_u16_u32(vdupq_n_u32(0x8000u)), vreinterpretq_u16_u32(vdupq_n_u32(0x80000000u)))
 #undef TV_FMA_VIEW
 
 #endif

@@ -1,0 +1,82 @@
+/* 128-bit half-precision (_ph, _sh, _pch, _sch) and bfloat16 intrinsics. */
+#ifndef TROVEC_FAM_HALF128_H
+#define TROVEC_FAM_HALF128_H
+
+/* A half-precision scalar travels in a half-precision floating-point
+ * register. C++ before GCC 13 has no _Float16; __fp16 travels the same
+ * way on AArch64. A complex value is two such values (real, imaginary). */
+#if defined(__cplusplus) && !defined(__clang__) && __GNUC__ < 13
+typedef __fp16 __trovec_f16;
+typedef struct { __fp16 __re, __im; } __trovec_c16;
+#else
+__extension__ typedef _Float16 __trovec_f16;
+__extension__ typedef _Float16 _Complex __trovec_c16;
+#endif
+
+/* Arithmetic: lane i of a op lane i of b; scalar forms compute lane 0
+ * (from b alone for the unary ones) and copy lanes 1-7 from a. */
+TROVEC_API __m128h _mm_add_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_sub_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_mul_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_div_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_max_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_min_ph(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_sqrt_ph(__m128h a);
+TROVEC_API __m128h _mm_abs_ph(__m128h a);
+TROVEC_API __m128h _mm_rcp_ph(__m128h a);
+TROVEC_API __m128h _mm_rsqrt_ph(__m128h a);
+TROVEC_API __m128h _mm_add_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_sub_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_mul_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_div_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_max_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_min_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_sqrt_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_rcp_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_rsqrt_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_add_round_sh(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_sub_round_sh(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_mul_round_sh(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_div_round_sh(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_sqrt_round_sh(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_max_round_sh(__m128h a, __m128h b, int sae);
+TROVEC_API __m128h _mm_min_round_sh(__m128h a, __m128h b, int sae);
+
+/* Fused multiply-add family. */
+TROVEC_API __m128h _mm_fmadd_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmsub_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fnmadd_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fnmsub_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmaddsub_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmsubadd_ph(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmadd_sh(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmsub_sh(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fnmadd_sh(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fnmsub_sh(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fmadd_round_sh(__m128h a, __m128h b, __m128h c, int rounding);
+TROVEC_API __m128h _mm_fmsub_round_sh(__m128h a, __m128h b, __m128h c, int rounding);
+TROVEC_API __m128h _mm_fnmadd_round_sh(__m128h a, __m128h b, __m128h c, int rounding);
+TROVEC_API __m128h _mm_fnmsub_round_sh(__m128h a, __m128h b, __m128h c, int rounding);
+
+/* Complex arithmetic: four complex numbers, real part in the even lane. */
+TROVEC_API __m128h _mm_mul_pch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fmul_pch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_cmul_pch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fcmul_pch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fmadd_pch(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fcmadd_pch(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_conj_pch(__m128h a);
+TROVEC_API __m128h _mm_mul_sch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fmul_sch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_cmul_sch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fcmul_sch(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_fmadd_sch(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_fcmadd_sch(__m128h a, __m128h b, __m128h c);
+TROVEC_API __m128h _mm_mul_round_sch(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_fmul_round_sch(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_cmul_round_sch(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_fcmul_round_sch(__m128h a, __m128h b, int rounding);
+TROVEC_API __m128h _mm_fmadd_round_sch(__m128h a, __m128h b, __m128h c, int rounding);
+TROVEC_API __m128h _mm_fcmadd_round_sch(__m128h a, __m128h b, __m128h c, int rounding);
+
+#endif

@@ -1,0 +1,104 @@
+/* Half-precision arithmetic and the fused multiply-add family: packed
+ * forms on all eight lanes, scalar forms on lane 0 with lanes 1-7 from a,
+ * the _round_ forms under bits 0 to 2 of their rounding argument. */
+#include "tv_fma_ops.h"
+#include "tv_half.h"
+
+#define TV_H_BINARY(name, expr)                                              \
+  TROVEC_API __m128h name(__m128h a, __m128h b) {                            \
+    float16x8_t va = tv_q_f16(a), vb = tv_q_f16(b);                          \
+    return tv_m128_f16(expr);                                                \
+  }
+#define TV_H_UNARY(name, expr)                                               \
+  TROVEC_API __m128h name(__m128h a) {                                       \
+    float16x8_t va = tv_q_f16(a);                                            \
+    return tv_m128_f16(expr);                                                \
+  }
+#define TV_H_SCALAR(name, expr)                                              \
+  TROVEC_API __m128h name(__m128h a, __m128h b) {                            \
+    float16x8_t va = tv_q_f16(a), vb = tv_q_f16(b);                          \
+    return tv_h_lane0(va, expr);                                             \
+  }
+#define TV_H_SCALAR_ROUND(name, expr)                                        \
+  TROVEC_API __m128h name(__m128h a, __m128h b, int rounding) {              \
+    float16x8_t va = tv_q_f16(a), vb = tv_q_f16(b);                          \
+    return tv_h_lane0(va, TV_H_UNDER(rounding, expr, va, vb));               \
+  }
+
+/* x86's maximum and minimum: b where a is a NaN or both are zeros (of
+ * any signs), else the IEEE maximum (minimum), which quietens a NaN b. */
+static inline float16x8_t tv_h_keep_b(float16x8_t a, float16x8_t b) {
+  return (float16x8_t)vorrq_u16(vmvnq_u16(vceqq_f16(a, a)), vandq_u16(vceqzq_f16(a), vceqzq_f16(b)));
+}
+#define TV_H_MAX(va, vb) vbslq_f16((uint16x8_t)tv_h_keep_b(va, vb), vb, vmaxq_f16(va, vb))
+#define TV_H_MIN(va, vb) vbslq_f16((uint16x8_t)tv_h_keep_b(va, vb), vb, vminq_f16(va, vb))
+
+#define TV_H_ONE vdupq_n_f16(1.0f)
+
+TV_H_BINARY(_mm_add_ph, vaddq_f16(va, vb))
+TV_H_BINARY(_mm_sub_ph, vsubq_f16(va, vb))
+TV_H_BINARY(_mm_mul_ph, vmulq_f16(va, vb))
+TV_H_BINARY(_mm_div_ph, vdivq_f16(va, vb))
+TV_H_BINARY(_mm_max_ph, TV_H_MAX(va, vb))
+TV_H_BINARY(_mm_min_ph, TV_H_MIN(va, vb))
+TV_H_UNARY(_mm_sqrt_ph, vsqrtq_f16(va))
+TV_H_UNARY(_mm_abs_ph, vabsq_f16(va))
+/* Correctly rounded where x86 approximates (within its bound). */
+TV_H_UNARY(_mm_rcp_ph, vdivq_f16(TV_H_ONE, va))
+TV_H_UNARY(_mm_rsqrt_ph, vdivq_f16(TV_H_ONE, vsqrtq_f16(va)))
+
+TV_H_SCALAR(_mm_add_sh, vaddq_f16(va, vb))
+TV_H_SCALAR(_mm_sub_sh, vsubq_f16(va, vb))
+TV_H_SCALAR(_mm_mul_sh, vmulq_f16(va, vb))
+TV_H_SCALAR(_mm_div_sh, vdivq_f16(va, vb))
+TV_H_SCALAR(_mm_sqrt_sh, vsqrtq_f16(vb))
+
+TROVEC_API __m128h _mm_max_sh(__m128h a, __m128h b) { return tv_h_lane0(tv_q_f16(a), tv_q_f16(_mm_max_ph(a, b))); }
+TROVEC_API __m128h _mm_min_sh(__m128h a, __m128h b) { return tv_h_lane0(tv_q_f16(a), tv_q_f16(_mm_min_ph(a, b))); }
+TROVEC_API __m128h _mm_max_round_sh(__m128h a, __m128h b, int sae) {
+  (void)sae;
+  return _mm_max_sh(a, b);
+}
+TROVEC_API __m128h _mm_min_round_sh(__m128h a, __m128h b, int sae) {
+  (void)sae;
+  return _mm_min_sh(a, b);
+}
+
+/* The quotient in double, narrowed once in the caller's direction. */
+TROVEC_API __m128h _mm_rcp_sh(__m128h a, __m128h b) {
+  float16x8_t va = tv_q_f16(a);
+  __trovec_f16 q = (__trovec_f16)(1.0 / (double)vgetq_lane_f16(tv_q_f16(b), 0));
+  return tv_m128_f16(vsetq_lane_f16(q, va, 0));
+}
+TROVEC_API __m128h _mm_rsqrt_sh(__m128h a, __m128h b) { return tv_h_lane0(tv_q_f16(a), tv_q_f16(_mm_rsqrt_ph(b))); }
+
+TV_H_SCALAR_ROUND(_mm_add_round_sh, vaddq_f16(va, vb))
+TV_H_SCALAR_ROUND(_mm_sub_round_sh, vsubq_f16(va, vb))
+TV_H_SCALAR_ROUND(_mm_mul_round_sh, vmulq_f16(va, vb))
+TV_H_SCALAR_ROUND(_mm_div_round_sh, vdivq_f16(va, vb))
+TV_H_SCALAR_ROUND(_mm_sqrt_round_sh, vsqrtq_f16(vb))
+
+/* Fused: one rounding per lane; a negation flips a sign bit before it. */
+#define TV_H_FMA(op)                                                         \
+  TROVEC_API __m128h _mm_##op##_ph(__m128h a, __m128h b, __m128h c) {        \
+    return tv_m128_f16(tv_##op##_f16(tv_q_f16(a), tv_q_f16(b), tv_q_f16(c))); \
+  }                                                                          \
+  TROVEC_API __m128h _mm_##op##_sh(__m128h a, __m128h b, __m128h c) {        \
+    float16x8_t va = tv_q_f16(a);                                            \
+    return tv_h_lane0(va, tv_##op##_f16(va, tv_q_f16(b), tv_q_f16(c)));      \
+  }                                                                          \
+  TROVEC_API __m128h _mm_##op##_round_sh(__m128h a, __m128h b, __m128h c, int rounding) { \
+    float16x8_t va = tv_q_f16(a), vb = tv_q_f16(b), vc = tv_q_f16(c);        \
+    return tv_h_lane0(va, TV_H_UNDER(rounding, tv_##op##_f16(va, vb, vc), va, vb, vc)); \
+  }
+TV_H_FMA(fmadd)
+TV_H_FMA(fmsub)
+TV_H_FMA(fnmadd)
+TV_H_FMA(fnmsub)
+
+TROVEC_API __m128h _mm_fmaddsub_ph(__m128h a, __m128h b, __m128h c) {
+  return tv_m128_f16(tv_fmaddsub_f16(tv_q_f16(a), tv_q_f16(b), tv_q_f16(c)));
+}
+TROVEC_API __m128h _mm_fmsubadd_ph(__m128h a, __m128h b, __m128h c) {
+  return tv_m128_f16(tv_fmsubadd_f16(tv_q_f16(a), tv_q_f16(b), tv_q_f16(c)));
+}
