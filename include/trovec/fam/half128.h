@@ -79,4 +79,42 @@ TROVEC_API __m128h _mm_fcmul_round_sch(__m128h a, __m128h b, int rounding);
 TROVEC_API __m128h _mm_fmadd_round_sch(__m128h a, __m128h b, __m128h c, int rounding);
 TROVEC_API __m128h _mm_fcmadd_round_sch(__m128h a, __m128h b, __m128h c, int rounding);
 
+
+/* Set, load, store, move and cast. */
+TROVEC_API __m128h _mm_set_ph(__trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3,
+                              __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);
+TROVEC_API __m128h _mm_setr_ph(__trovec_f16 e0, __trovec_f16 e1, __trovec_f16 e2, __trovec_f16 e3, __trovec_f16 e4,
+                               __trovec_f16 e5, __trovec_f16 e6, __trovec_f16 e7);
+TROVEC_API __m128h _mm_set1_ph(__trovec_f16 a);
+TROVEC_API __m128h _mm_set1_pch(__trovec_c16 a);
+TROVEC_API __m128h _mm_set_sh(__trovec_f16 a);
+TROVEC_API __m128h _mm_setzero_ph(void);
+TROVEC_API __m128h _mm_undefined_ph(void);
+TROVEC_API __m128h _mm_load_ph(void const *p);
+TROVEC_API __m128h _mm_loadu_ph(void const *p);
+TROVEC_API __m128h _mm_load_sh(void const *p);
+TROVEC_API void _mm_store_ph(void *p, __m128h a);
+TROVEC_API void _mm_storeu_ph(void *p, __m128h a);
+TROVEC_API void _mm_store_sh(void *p, __m128h a);
+TROVEC_API __m128h _mm_move_sh(__m128h a, __m128h b);
+TROVEC_API __m128 _mm_castph_ps(__m128h a);
+TROVEC_API __m128d _mm_castph_pd(__m128h a);
+TROVEC_API __m128i _mm_castph_si128(__m128h a);
+TROVEC_API __m128h _mm_castps_ph(__m128 a);
+TROVEC_API __m128h _mm_castpd_ph(__m128d a);
+TROVEC_API __m128h _mm_castsi128_ph(__m128i a);
+TROVEC_API __trovec_f16 _mm_cvtsh_h(__m128h a);
+TROVEC_API __m128i _mm_cvtsi16_si128(short a);
+TROVEC_API short _mm_cvtsi128_si16(__m128i a);
+TROVEC_API __m128h _mm_permutexvar_ph(__m128i idx, __m128h a);
+TROVEC_API __m128h _mm_permutex2var_ph(__m128h a, __m128i idx, __m128h b);
+
+/* bfloat16: narrowing and the dot product round to nearest even with
+ * denormals flushed, whatever the caller's settings. */
+TROVEC_API __m128bh _mm_cvtne2ps_pbh(__m128 a, __m128 b);
+TROVEC_API __m128bh _mm_cvtneps_pbh(__m128 a);
+TROVEC_API __m128 _mm_cvtpbh_ps(__m128bh a);
+TROVEC_API float _mm_cvtsbh_ss(__bf16 a);
+TROVEC_API __m128 _mm_dpbf16_ps(__m128 src, __m128bh a, __m128bh b);
+
 #endif
