@@ -80,6 +80,27 @@ TROVEC_API __m128h _mm_fmadd_round_sch(__m128h a, __m128h b, __m128h c, int roun
 TROVEC_API __m128h _mm_fcmadd_round_sch(__m128h a, __m128h b, __m128h c, int rounding);
 
 
+
+/* Exponent, mantissa (interval 0-3, sign control 0-2 as x86 numbers
+ * them), round-scale and reduce (imm bits 7-4 the fraction bits kept,
+ * bits 2-0 the rounding), scale, and the horizontal reductions. */
+TROVEC_API __m128h _mm_getexp_ph(__m128h a);
+TROVEC_API __m128h _mm_getexp_sh(__m128h a, __m128h b);
+TROVEC_API __m128h _mm_getexp_round_sh(__m128h a, __m128h b, int sae);
+TROVEC_API __m128h _mm_getmant_ph(__m128h a, int interval, int sc);
+TROVEC_API __m128h _mm_getmant_sh(__m128h a, __m128h b, int interval, int sc);
+TROVEC_API __m128h _mm_getmant_round_sh(__m128h a, __m128h b, int interval, int sc, int sae);
+TROVEC_API __m128h _mm_roundscale_ph(__m128h a, int imm);
+TROVEC_API __m128h _mm_roundscale_sh(__m128h a, __m128h b, int imm);
+TROVEC_API __m128h _mm_roundscale_round_sh(__m128h a, __m128h b, int imm, int sae);
+TROVEC_API __m128h _mm_reduce_ph(__m128h a, int imm);
+TROVEC_API __m128h _mm_reduce_sh(__m128h a, __m128h b, int imm);
+TROVEC_API __m128h _mm_reduce_round_sh(__m128h a, __m128h b, int imm, int sae);
+TROVEC_API __m128h _mm_scalef_ph(__m128h a, __m128h b);
+TROVEC_API __trovec_f16 _mm_reduce_add_ph(__m128h a);
+TROVEC_API __trovec_f16 _mm_reduce_mul_ph(__m128h a);
+TROVEC_API __trovec_f16 _mm_reduce_max_ph(__m128h a);
+TROVEC_API __trovec_f16 _mm_reduce_min_ph(__m128h a);
 /* Set, load, store, move and cast. */
 TROVEC_API __m128h _mm_set_ph(__trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3,
                               __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);

@@ -68,10 +68,160 @@ static inline uint16_t tv_ref_double_to_half(double x, int dir) {
   return sign | (uint16_t)((e + 14) << 10) | ((uint16_t)ldexp(v, 11 - e) & 0x3FF);
 }
 
+
 #if TV_REFERENCE_SIDE
 #include <xmmintrin.h>
 
 static inline int tv_ref_direction(void) { return (int)(_MM_GET_ROUNDING_MODE() >> 13); }
+
+/* ---- exponent, mantissa, round-scale, reduce ------------------------------
+ * Written once for any binary format (exponent and fraction widths), so
+ * that trovec_half_reference can hold the same code, at single precision,
+ * to the AVX-512 ps forms on silicon. Every format value is exact in
+ * double, and so is every result below before it is stored back. */
+typedef struct {
+  int ebits, mbits;
+} tv_ref_format;
+static const tv_ref_format tv_ref_half = {5, 10}, tv_ref_single = {8, 23};
+
+static inline int tv_ref_bias(tv_ref_format f) { return (1 << (f.ebits - 1)) - 1; }
+static inline uint64_t tv_ref_sign_bit(tv_ref_format f) { return 1ULL << (f.ebits + f.mbits); }
+static inline uint64_t tv_ref_exp_field(uint64_t x, tv_ref_format f) { return x >> f.mbits & ((1ULL << f.ebits) - 1); }
+static inline uint64_t tv_ref_frac_field(uint64_t x, tv_ref_format f) { return x & ((1ULL << f.mbits) - 1); }
+static inline int tv_ref_is_nan(uint64_t x, tv_ref_format f) {
+  return tv_ref_exp_field(x, f) == (1ULL << f.ebits) - 1 && tv_ref_frac_field(x, f);
+}
+static inline int tv_ref_is_inf(uint64_t x, tv_ref_format f) {
+  return tv_ref_exp_field(x, f) == (1ULL << f.ebits) - 1 && !tv_ref_frac_field(x, f);
+}
+static inline uint64_t tv_ref_quiet(uint64_t x, tv_ref_format f) { return x | 1ULL << (f.mbits - 1); }
+/* x86's QNaN indefinite. */
+static inline uint64_t tv_ref_indefinite(tv_ref_format f) {
+  return tv_ref_sign_bit(f) | ((1ULL << f.ebits) - 1) << f.mbits | 1ULL << (f.mbits - 1);
+}
+
+static inline double tv_ref_to_double(uint64_t x, tv_ref_format f) {
+  double sign = x & tv_ref_sign_bit(f) ? -1.0 : 1.0;
+  int e = (int)tv_ref_exp_field(x, f);
+  uint64_t m = tv_ref_frac_field(x, f);
+  if (e == (1 << f.ebits) - 1) return m ? NAN : sign * INFINITY;
+  if (e == 0) return sign * ldexp((double)m, 1 - tv_ref_bias(f) - f.mbits);
+  return sign * ldexp((double)(m | 1ULL << f.mbits), e - tv_ref_bias(f) - f.mbits);
+}
+/* v must be exactly representable in the format (or an infinity). */
+static inline uint64_t tv_ref_from_double(double v, tv_ref_format f) {
+  uint64_t sign = signbit(v) ? tv_ref_sign_bit(f) : 0;
+  double a = fabs(v);
+  if (a == 0) return sign;
+  if (isinf(a)) return sign | ((1ULL << f.ebits) - 1) << f.mbits;
+  int e2;
+  double fr = frexp(a, &e2); /* a = fr * 2^e2, fr in [0.5, 1) */
+  int e = e2 - 1 + tv_ref_bias(f);
+  if (e >= 1) return sign | (uint64_t)e << f.mbits | ((uint64_t)ldexp(fr, f.mbits + 1) & ((1ULL << f.mbits) - 1));
+  return sign | (uint64_t)ldexp(a, tv_ref_bias(f) - 1 + f.mbits);
+}
+
+/* x86 getexp: floor(log2 |x|) as a value of the format. */
+static inline uint64_t tv_ref_getexp(uint64_t x, tv_ref_format f) {
+  if (tv_ref_is_nan(x, f)) return tv_ref_quiet(x, f);
+  double v = fabs(tv_ref_to_double(x, f));
+  if (v == 0) return tv_ref_from_double(-INFINITY, f);
+  if (isinf(v)) return tv_ref_from_double(INFINITY, f);
+  return tv_ref_from_double((double)ilogb(v), f);
+}
+
+/* x86 getmant for interval 0-3 and sign control 0-2. */
+static inline uint64_t tv_ref_getmant(uint64_t x, int interval, int sc, tv_ref_format f) {
+  if (tv_ref_is_nan(x, f)) return tv_ref_quiet(x, f);
+  int neg = (x & tv_ref_sign_bit(f)) != 0;
+  double v = fabs(tv_ref_to_double(x, f));
+  double one_signed = neg && !(sc & 1) ? -1.0 : 1.0;
+  if (v == 0) return tv_ref_from_double(one_signed, f);
+  if (neg && (sc & 2)) return tv_ref_indefinite(f);
+  if (isinf(v)) return tv_ref_from_double(one_signed, f);
+  int e = ilogb(v);
+  double m = ldexp(v, -e); /* [1, 2) */
+  if (interval == 1 ? (e & 1) : interval == 2 ? 1 : interval == 3 ? m >= 1.5 : 0) m /= 2;
+  return tv_ref_from_double(one_signed * m, f);
+}
+
+/* v rounded to an integral value in direction dir. */
+static inline double tv_ref_round_integral(double v, int dir) {
+  switch (dir) {
+    case TV_REF_DOWN: return floor(v);
+    case TV_REF_UP: return ceil(v);
+    case TV_REF_ZERO: return trunc(v);
+    default: {
+      double r = floor(v), d = v - r;
+      if (d > 0.5 || (d == 0.5 && fmod(r, 2) != 0)) r += 1;
+      return copysign(r, v);
+    }
+  }
+}
+
+/* x86 roundscale and reduce: imm bits 7-4 the fraction bits kept, bit 2
+ * the current direction cur instead of bits 1-0. */
+static inline uint64_t tv_ref_roundscale(uint64_t x, int imm, int cur, tv_ref_format f) {
+  if (tv_ref_is_nan(x, f)) return tv_ref_quiet(x, f);
+  double v = tv_ref_to_double(x, f);
+  if (v == 0 || isinf(v)) return x;
+  int m = imm >> 4 & 15, dir = imm & 4 ? cur : imm & 3;
+  double t = ldexp(tv_ref_round_integral(ldexp(v, m), dir), -m);
+  return tv_ref_from_double(copysign(t, v), f);
+}
+/* x rounded once to the format in direction dir (overflow as IEEE: an
+ * infinity or the largest finite value). */
+static inline uint64_t tv_ref_round_to_format(double x, int dir, tv_ref_format f) {
+  if (isnan(x)) return tv_ref_indefinite(f) & ~tv_ref_sign_bit(f);
+  double ax = fabs(x);
+  if (ax == 0 || isinf(ax)) return tv_ref_from_double(x, f);
+  int neg = signbit(x) != 0, e;
+  frexp(ax, &e);
+  int min_exp = 1 - tv_ref_bias(f); /* of the smallest normal */
+  int quantum = ax >= ldexp(1, min_exp) ? e - 1 - f.mbits : min_exp - f.mbits;
+  double k = ldexp(ax, -quantum), whole = floor(k), frac = k - whole;
+  int away = dir == TV_REF_NEAREST ? frac > 0.5 || (frac == 0.5 && fmod(whole, 2) != 0)
+             : dir == TV_REF_DOWN  ? frac > 0 && neg
+             : dir == TV_REF_UP    ? frac > 0 && !neg
+                                   : 0;
+  double v = ldexp(whole + away, quantum);
+  if (v >= ldexp(1, tv_ref_bias(f) + 1)) {
+    int to_inf = dir == TV_REF_NEAREST || (dir == TV_REF_UP && !neg) || (dir == TV_REF_DOWN && neg);
+    uint64_t largest = (((1ULL << f.ebits) - 1) << f.mbits) - 1;
+    return (neg ? tv_ref_sign_bit(f) : 0) | (to_inf ? largest + 1 : largest);
+  }
+  return tv_ref_from_double(neg ? -v : v, f);
+}
+/* hi + lo (|lo| at most half an ulp of hi) rounded once to the format:
+ * as tv_ref_pair_to_half, for any format. */
+static inline uint64_t tv_ref_round_pair(double hi, double lo, int dir, tv_ref_format f) {
+  if (lo != 0) {
+    double ax = fabs(hi);
+    int e, min_exp = 1 - tv_ref_bias(f);
+    frexp(ax, &e);
+    double k = ldexp(ax, 1 - (ax >= ldexp(1, min_exp) ? e - 1 - f.mbits : min_exp - f.mbits));
+    if (k == floor(k)) hi = nextafter(hi, lo > 0 ? INFINITY : -INFINITY);
+  }
+  return tv_ref_round_to_format(hi, dir, f);
+}
+/* x - roundscale(x), the difference rounded once in the same direction;
+ * an exact zero is -0 in the direction down, +0 otherwise, and an
+ * infinity gives +0. */
+static inline uint64_t tv_ref_reduce(uint64_t x, int imm, int cur, tv_ref_format f) {
+  if (tv_ref_is_nan(x, f)) return tv_ref_quiet(x, f);
+  volatile double v = tv_ref_to_double(x, f);
+  if (isinf(v)) return 0;
+  int m = imm >> 4 & 15, dir = imm & 4 ? cur : imm & 3;
+  volatile double t = ldexp(tv_ref_round_integral(ldexp(v, m), dir), -m);
+  if (v == t) return dir == TV_REF_DOWN ? tv_ref_sign_bit(f) : 0;
+  /* The exact difference as a pair, under round to nearest. */
+  unsigned old = _MM_GET_ROUNDING_MODE();
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
+  volatile double hi = v - t, bb = hi - v, lo = (v - (hi - bb)) + (-t - bb);
+  _MM_SET_ROUNDING_MODE(old);
+  return tv_ref_round_pair(hi, lo, dir, f);
+}
+
 
 /* x86 scalef of one half lane: a * 2^floor(b) with x86's special rows. */
 static inline uint16_t tv_ref_scalef_half(uint16_t a, uint16_t b, int dir) {
