@@ -1,7 +1,9 @@
 /* Half-precision arithmetic, fused multiply-add and complex arithmetic
  * (packed, scalar and _round_ forms) over every pair of special values,
  * exponent-stratified random operands and near cancellations, under each
- * MXCSR direction and the rounding arguments 4 and 8 to 11.
+ * MXCSR direction and the rounding arguments 4 and 8 to 11; the unary
+ * packed forms over all 65,536 half patterns under each direction
+ * (digests of blocks of results, NaNs made canonical).
  *
  * The host has no half-precision arithmetic: the x86 side is the
  * reference model (tv_half_ref.h), written from x86's definitions. Every
@@ -11,7 +13,7 @@
  * maximum and minimum pick a where a > b (a < b), else b. rcp and rsqrt
  * are modelled correctly rounded, as the library computes them: x86 only
  * bounds its approximation. */
-#include "vec128_cases.h"
+#include "half_cases.h"
 #include "tv_half_ref.h"
 
 const char tv_family_name[] = "half_arith";
@@ -167,11 +169,7 @@ static __m128h TV_H(_mm_conj_pch)(__m128h a) {
 static const uint16_t k_special[16] = {0x0000, 0x8000, 0x7C00, 0xFC00, 0x7E00, 0xFD00, 0x0001, 0x83FF,
                                        0x0400, 0x7BFF, 0xFBFF, 0x3C00, 0xBC00, 0x3800, 0x4100, 0x1000};
 
-static __m128h hvec(const uint16_t *x) {
-  __m128h v;
-  memcpy(&v, x, 16);
-  return v;
-}
+#define hvec tv_hvec
 
 /* Results of every form that follows the caller's direction (rounding
  * argument 4 included). */
@@ -256,6 +254,10 @@ void tv_family_run(tv_ctx *t) {
     _MM_SET_ROUNDING_MODE(tv_directions[d]);
     tv_fpcr_resync(t);
     inputs(t, d == 0);
+    TV_HALF_SWEEP(t, "_mm_sqrt_ph sweep", 1, TV_H(_mm_sqrt_ph)(v));
+    TV_HALF_SWEEP(t, "_mm_rcp_ph sweep", 1, TV_H(_mm_rcp_ph)(v));
+    TV_HALF_SWEEP(t, "_mm_rsqrt_ph sweep", 1, TV_H(_mm_rsqrt_ph)(v));
+    if (d == 0) TV_HALF_SWEEP(t, "_mm_abs_ph sweep", 1, TV_H(_mm_abs_ph)(v));
   }
   _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
   tv_fpcr_resync(t);

@@ -69,6 +69,10 @@ static inline uint16_t tv_ref_double_to_half(double x, int dir) {
 }
 
 
+/* Lanes of a 16-byte vector value, and a vector from 16 bytes at x. */
+#define TV_REF_LANES(x, v) uint16_t x[8]; memcpy(x, &(v), 16)
+#define TV_REF_VECTOR(type, x) ({ type v_; memcpy(&v_, x, 16); v_; })
+
 #if TV_REFERENCE_SIDE
 #include <xmmintrin.h>
 
@@ -318,9 +322,6 @@ static inline uint16_t tv_ref_half_fma(uint16_t a, uint16_t b, uint16_t c, int d
   return tv_ref_pair_to_half(hi, lo, dir);
 }
 
-/* Lanes of a 16-byte vector value. */
-#define TV_REF_LANES(x, v) uint16_t x[8]; memcpy(x, &(v), 16)
-#define TV_REF_VECTOR(type, x) ({ type v_; memcpy(&v_, x, 16); v_; })
 #endif
 
 #endif

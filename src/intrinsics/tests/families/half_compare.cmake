@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "half_compare||sse2")
