@@ -78,7 +78,8 @@ static inline int32x4_t tv_h_to_i32(float16x8_t r) {
   return vbslq_s32(ok, vcvtq_s32_f32(w), vdupq_n_s32(INT32_MIN));
 }
 static inline uint32x4_t tv_h_to_u32(float16x8_t r) {
-  uint32x4_t ok = vmovl_u16(vget_low_u16(tv_h_unsigned_ok(r)));
+  /* The 16-bit lane masks sign-extended to 32 and 64 bits. */
+  uint32x4_t ok = vreinterpretq_u32_s32(vmovl_s16(vreinterpret_s16_u16(vget_low_u16(tv_h_unsigned_ok(r)))));
   return vbslq_u32(ok, vcvtq_u32_f32(vcvt_f32_f16(vget_low_f16(r))), vdupq_n_u32(UINT32_MAX));
 }
 static inline float64x2_t tv_h_low2_f64(float16x8_t r) {
@@ -90,7 +91,8 @@ static inline int64x2_t tv_h_to_i64(float16x8_t r) {
   return vbslq_s64(ok, vcvtq_s64_f64(w), vdupq_n_s64(INT64_MIN));
 }
 static inline uint64x2_t tv_h_to_u64(float16x8_t r) {
-  uint64x2_t ok = vmovl_u32(vget_low_u32(vmovl_u16(vget_low_u16(tv_h_unsigned_ok(r)))));
+  uint64x2_t ok = vreinterpretq_u64_s64(
+      vmovl_s32(vget_low_s32(vmovl_s16(vreinterpret_s16_u16(vget_low_u16(tv_h_unsigned_ok(r)))))));
   return vbslq_u64(ok, vcvtq_u64_f64(tv_h_low2_f64(r)), vdupq_n_u64(UINT64_MAX));
 }
 

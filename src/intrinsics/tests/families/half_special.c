@@ -22,6 +22,8 @@
 
 const char tv_family_name[] = "half_special";
 
+typedef _Float16 f16;
+
 #if TV_REFERENCE_SIDE
 #define TV_H(name) tv_ref##name
 #define REF_MAP(expr)                                                        \
@@ -79,7 +81,6 @@ static __m128h tv_ref_mm_scalef_ph(__m128h a, __m128h b) {
   int i = 0;
   return REF_MAP(tv_ref_scalef_half((uint16_t)x, y[i++], CUR));
 }
-typedef _Float16 f16;
 static f16 ref_f16(uint16_t h) {
   f16 v;
   memcpy(&v, &h, 2);
