@@ -87,9 +87,9 @@ TROVEC_API __m128h _mm_fcmadd_round_sch(__m128h a, __m128h b, __m128h c, int rou
 TROVEC_API __m128h _mm_getexp_ph(__m128h a);
 TROVEC_API __m128h _mm_getexp_sh(__m128h a, __m128h b);
 TROVEC_API __m128h _mm_getexp_round_sh(__m128h a, __m128h b, int sae);
-TROVEC_API __m128h _mm_getmant_ph(__m128h a, int interval, int sc);
-TROVEC_API __m128h _mm_getmant_sh(__m128h a, __m128h b, int interval, int sc);
-TROVEC_API __m128h _mm_getmant_round_sh(__m128h a, __m128h b, int interval, int sc, int sae);
+TROVEC_API __m128h _mm_getmant_ph(__m128h a, _MM_MANTISSA_NORM_ENUM interval, _MM_MANTISSA_SIGN_ENUM sc);
+TROVEC_API __m128h _mm_getmant_sh(__m128h a, __m128h b, _MM_MANTISSA_NORM_ENUM interval, _MM_MANTISSA_SIGN_ENUM sc);
+TROVEC_API __m128h _mm_getmant_round_sh(__m128h a, __m128h b, _MM_MANTISSA_NORM_ENUM interval, _MM_MANTISSA_SIGN_ENUM sc, int sae);
 TROVEC_API __m128h _mm_roundscale_ph(__m128h a, int imm);
 TROVEC_API __m128h _mm_roundscale_sh(__m128h a, __m128h b, int imm);
 TROVEC_API __m128h _mm_roundscale_round_sh(__m128h a, __m128h b, int imm, int sae);

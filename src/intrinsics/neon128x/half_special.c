@@ -67,15 +67,15 @@ static __m128h tv_h_getmant(__m128h a, int lanes, int interval, int sc) {
   for (int i = 0; i < lanes; i++) a.__u16[i] = tv_h_getmant1(a.__u16[i], interval, sc);
   return a;
 }
-TROVEC_API __m128h _mm_getmant_ph(__m128h a, int interval, int sc) {
+TROVEC_API __m128h _mm_getmant_ph(__m128h a, _MM_MANTISSA_NORM_ENUM interval, _MM_MANTISSA_SIGN_ENUM sc) {
   return tv_h_getmant(a, 8, interval, sc);
 }
-TROVEC_API __m128h _mm_getmant_sh(__m128h a, __m128h b, int interval, int sc) {
+TROVEC_API __m128h _mm_getmant_sh(__m128h a, __m128h b, _MM_MANTISSA_NORM_ENUM interval, _MM_MANTISSA_SIGN_ENUM sc) {
   a.__u16[0] = tv_h_getmant1(b.__u16[0], interval, sc);
   return a;
 }
-TROVEC_API __m128h _mm_getmant_round_sh(__m128h a, __m128h b, int interval,
-                                        int sc, int sae) {
+TROVEC_API __m128h _mm_getmant_round_sh(__m128h a, __m128h b, _MM_MANTISSA_NORM_ENUM interval,
+                                        _MM_MANTISSA_SIGN_ENUM sc, int sae) {
   (void)sae;
   a.__u16[0] = tv_h_getmant1(b.__u16[0], interval, sc);
   return a;

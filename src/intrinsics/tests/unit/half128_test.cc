@@ -122,10 +122,12 @@ TEST(Half128Test, GetmantOutsideX86Enumerations) {
       {0x7D00, 9, 3, 0x7F00},  // NaN made quiet
   };
   for (const Row &row : rows) {
+    const auto interval = static_cast<_MM_MANTISSA_NORM_ENUM>(row.interval);
+    const auto sc = static_cast<_MM_MANTISSA_SIGN_ENUM>(row.sc);
     const __m128h a = Halves({row.in, row.in, row.in, row.in, row.in, row.in, row.in, row.in});
-    EXPECT_EQ(_mm_getmant_ph(a, row.interval, row.sc).__u16[5], row.out) << std::hex << row.in;
-    EXPECT_EQ(_mm_getmant_sh(a, a, row.interval, row.sc).__u16[0], row.out) << std::hex << row.in;
-    EXPECT_EQ(_mm_getmant_round_sh(a, a, row.interval, row.sc, 8).__u16[0], row.out) << std::hex << row.in;
+    EXPECT_EQ(_mm_getmant_ph(a, interval, sc).__u16[5], row.out) << std::hex << row.in;
+    EXPECT_EQ(_mm_getmant_sh(a, a, interval, sc).__u16[0], row.out) << std::hex << row.in;
+    EXPECT_EQ(_mm_getmant_round_sh(a, a, interval, sc, 8).__u16[0], row.out) << std::hex << row.in;
   }
 }
 
