@@ -5,4 +5,32 @@
 TROVEC_API __m512i _mm512_load_si512(const void *p);
 TROVEC_API void _mm512_store_si512(void *p, __m512i a);
 
+/* Addition. */
+TROVEC_API __m512i _mm512_add_epi8(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_add_epi16(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_add_epi32(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_add_epi64(__m512i a, __m512i b);
+TROVEC_API __m512 _mm512_add_ps(__m512 a, __m512 b);
+TROVEC_API __m512d _mm512_add_pd(__m512d a, __m512d b);
+TROVEC_API __m512h _mm512_add_ph(__m512h a, __m512h b);
+TROVEC_API __m512i _mm512_mask_add_epi8(__m512i src, __mmask64 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_add_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_add_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_add_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512 _mm512_mask_add_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512d _mm512_mask_add_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512i _mm512_maskz_add_epi8(__mmask64 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_add_epi16(__mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_add_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_add_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512 _mm512_maskz_add_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512d _mm512_maskz_add_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512 _mm512_add_round_ps(__m512 a, __m512 b, int rounding);
+TROVEC_API __m512d _mm512_add_round_pd(__m512d a, __m512d b, int rounding);
+TROVEC_API __m512h _mm512_add_round_ph(__m512h a, __m512h b, int rounding);
+TROVEC_API __m512 _mm512_mask_add_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512d _mm512_mask_add_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512 _mm512_maskz_add_round_ps(__mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512d _mm512_maskz_add_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
+
 #endif

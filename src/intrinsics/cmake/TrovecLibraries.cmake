@@ -88,7 +88,8 @@ function(trovec_relocatable name unit bits)
     ${CMAKE_CURRENT_SOURCE_DIR}/base/lane_bits.c)
   target_compile_options(${name}_parts PRIVATE
     -march=${TROVEC_ARCH_BASE} -msve-vector-bits=${bits} ${TROVEC_COMMON_FLAGS})
-  target_compile_definitions(${name}_parts PRIVATE TV_BUILD_512=0)
+  # TV_OBJECT_NAME: the object's own table copies and start-up check.
+  target_compile_definitions(${name}_parts PRIVATE TV_BUILD_512=0 TV_OBJECT_NAME="${name}")
   target_include_directories(${name}_parts PRIVATE
     ${CMAKE_SOURCE_DIR}/include/trovec ${CMAKE_CURRENT_SOURCE_DIR}/include)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)

@@ -99,6 +99,18 @@ set_source_files_properties(${avx512_object} PROPERTIES EXTERNAL_OBJECT TRUE GEN
 add_dependencies(trovec_avx512_link trovec_avx512)
 target_link_libraries(trovec_avx512_link PRIVATE trovec)
 add_test(NAME trovec_avx512_link COMMAND trovec_avx512_link)
+# At another vector length the object refuses to start with its own line.
+# Linked against the static archive, whose load check is not pulled in, so
+# the object's check is the one that speaks.
+if(CMAKE_CROSSCOMPILING)
+  add_executable(trovec_avx512_refuse tests/unit/relocatable_link.c ${avx512_object})
+  add_dependencies(trovec_avx512_refuse trovec_avx512)
+  target_link_libraries(trovec_avx512_refuse PRIVATE trovec_static)
+  add_test(NAME trovec_avx512_wrong_length
+    COMMAND ${CMAKE_COMMAND} "-DRUN=${KIT_QEMU_SVE512};$<TARGET_FILE:trovec_avx512_refuse>"
+      "-DEXPECT=^trovec_avx512: built for 256-bit SVE vectors, but this processor's are 512-bit"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-refused.cmake)
+endif()
 
 # Every public header compiles in strict ISO builds (-Wpedantic -Werror),
 # as C and as C++; this is a build check only.
