@@ -191,7 +191,8 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
   TV_SVE512(type, name, (type a)) {                                            \
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
-      svbool_t pg = TV5_PG(sfx);                                               \
+      svbool_t pg = TV5_PG(sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h);                                     \
       TV5_ST(sfx, &r_, h, (expr));                                             \
     }                                                                          \
@@ -201,7 +202,8 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
   TV_SVE512(type, name, (type a, type b)) {                                    \
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
-      svbool_t pg = TV5_PG(sfx);                                               \
+      svbool_t pg = TV5_PG(sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV5_ST(sfx, &r_, h, (expr));                                             \
     }                                                                          \
@@ -212,8 +214,8 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h);                                     \
-      (void)pk;                                                                \
       TV5_ST(sfx, &r_, h, TV_MERGE(sfx, pk, (expr), TV5_LD(sfx, &src, h)));    \
     }                                                                          \
     return r_;                                                                 \
@@ -223,6 +225,7 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h);                                     \
       TV5_ST(sfx, &r_, h, TV_ZERO(sfx, pk, (expr)));                           \
     }                                                                          \
@@ -233,6 +236,7 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV5_ST(sfx, &r_, h, TV_MERGE(sfx, pk, (expr), TV5_LD(sfx, &src, h)));    \
     }                                                                          \
@@ -243,6 +247,7 @@ static inline uint64_t tv5_khigh(uint64_t k, int width) {
     type r_;                                                                   \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV5_ST(sfx, &r_, h, TV_ZERO(sfx, pk, (expr)));                           \
     }                                                                          \
@@ -281,7 +286,8 @@ static inline uint64_t SetRoundingModeB(int r) {
     type r_;                                                                   \
     uint64_t saved_ = SETTER(rounding);                                        \
     TV5_FOR(h) {                                                               \
-      svbool_t pg = TV5_PG(sfx);                                               \
+      svbool_t pg = TV5_PG(sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV_FP_PIN(va);                                                           \
       TV_FP_PIN(vb);                                                           \
@@ -298,6 +304,7 @@ static inline uint64_t SetRoundingModeB(int r) {
     uint64_t saved_ = SETTER(rounding);                                        \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV_FP_PIN(va);                                                           \
       TV_FP_PIN(vb);                                                           \
@@ -314,6 +321,7 @@ static inline uint64_t SetRoundingModeB(int r) {
     uint64_t saved_ = SETTER(rounding);                                        \
     TV5_FOR(h) {                                                               \
       svbool_t pg = TV5_PG(sfx), pk = MaskToPredicate512##FORM(k, h, TV_W_##sfx); \
+      (void)pg;                                                                      \
       TV_SV_##sfx va = TV5_LD(sfx, &a, h), vb = TV5_LD(sfx, &b, h);            \
       TV_FP_PIN(va);                                                           \
       TV_FP_PIN(vb);                                                           \
