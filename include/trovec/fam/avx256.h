@@ -224,6 +224,37 @@ TROVEC_API __m256d _mm256_maskz_loadu_pd(__mmask8 k, void const *p);
 TROVEC_API void _mm256_mask_store_pd(void *p, __mmask8 k, __m256d a);
 TROVEC_API void _mm256_mask_storeu_pd(void *p, __mmask8 k, __m256d a);
 
+/* Compress and expand, with the compressing stores and expanding loads. */
+TROVEC_API __m256i _mm256_mask_compress_epi8(__m256i src, __mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_compress_epi8(__mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expand_epi8(__mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expandloadu_epi8(__mmask32 k, void const *p);
+TROVEC_API __m256i _mm256_mask_compress_epi16(__m256i src, __mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_compress_epi16(__mmask16 k, __m256i a);
+TROVEC_API void _mm256_mask_compressstoreu_epi16(void *p, __mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expand_epi16(__mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expandloadu_epi16(__mmask16 k, void const *p);
+TROVEC_API __m256i _mm256_mask_compress_epi32(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_compress_epi32(__mmask8 k, __m256i a);
+TROVEC_API void _mm256_mask_compressstoreu_epi32(void *p, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expand_epi32(__mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expandloadu_epi32(__mmask8 k, void const *p);
+TROVEC_API __m256 _mm256_mask_compress_ps(__m256 src, __mmask8 k, __m256 a);
+TROVEC_API __m256 _mm256_maskz_compress_ps(__mmask8 k, __m256 a);
+TROVEC_API void _mm256_mask_compressstoreu_ps(void *p, __mmask8 k, __m256 a);
+TROVEC_API __m256 _mm256_maskz_expand_ps(__mmask8 k, __m256 a);
+TROVEC_API __m256 _mm256_maskz_expandloadu_ps(__mmask8 k, void const *p);
+TROVEC_API __m256i _mm256_mask_compress_epi64(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_compress_epi64(__mmask8 k, __m256i a);
+TROVEC_API void _mm256_mask_compressstoreu_epi64(void *p, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expand_epi64(__mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_maskz_expandloadu_epi64(__mmask8 k, void const *p);
+TROVEC_API __m256d _mm256_mask_compress_pd(__m256d src, __mmask8 k, __m256d a);
+TROVEC_API __m256d _mm256_maskz_compress_pd(__mmask8 k, __m256d a);
+TROVEC_API void _mm256_mask_compressstoreu_pd(void *p, __mmask8 k, __m256d a);
+TROVEC_API __m256d _mm256_maskz_expand_pd(__mmask8 k, __m256d a);
+TROVEC_API __m256d _mm256_maskz_expandloadu_pd(__mmask8 k, void const *p);
+
 /* Blends, broadcasts, duplicating moves, set1 values, casts and the
  * masked 128-bit inserts and extracts. */
 TROVEC_API __m256i _mm256_blend_epi16(__m256i a, __m256i b, int imm);

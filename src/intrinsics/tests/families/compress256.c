@@ -1,0 +1,82 @@
+/* 256-bit compress and expand against x86 silicon (AVX-512F/VL, and
+ * VBMI2 for the 8- and 16-bit lanes): every form over the edge masks and
+ * random ones; the 8- and 16-bit compresses also over masks built group
+ * by group (each 8-lane group empty, full, one lane or random), so every
+ * running offset at which a group's lanes land is reached. Each round
+ * also checks the round trips: expand of the compress, and the expanding
+ * load of what the compressing store wrote. Memory forms work on a
+ * random-filled buffer at offsets of any alignment, and the whole buffer
+ * is compared after a store (nothing past the selected elements changes).
+ * Footprints against guard pages are unit tests. */
+#include "int256_cases.h"
+
+const char tv_family_name[] = "compress256";
+
+static unsigned char g_buf[80] __attribute__((aligned(64)));
+static void refill(tv_ctx *t) { tv_fill(t, g_buf, sizeof g_buf, TV_BYTES); }
+
+/* Masks of the 8- and 16-bit forms: the fixed cases first (the top group
+ * alone, one lane per group, lanes 7 and 8 across the group boundary),
+ * then each group of 8 lanes drawn as empty, full, one lane or random. */
+#define TV_GROUP_ROUNDS 32
+static uint32_t group_mask(tv_ctx *t, int i, int groups) {
+  static const uint32_t fixed[] = {0xFF000000u, 0x08040201u, 0x00000180u, 0x00FF00FFu};
+  if (i < 4) return fixed[i];
+  uint32_t k = 0;
+  for (int g = 0; g < groups; g++) {
+    uint64_t x = tv_rand(t);
+    uint32_t byte = (x & 3) == 0 ? 0 : (x & 3) == 1 ? 0xFF : (x & 3) == 2 ? 1u << (x >> 2 & 7) : (uint32_t)(x >> 8 & 0xFF);
+    k |= byte << (8 * g);
+  }
+  return k;
+}
+
+/* The compressing store and its expanding-load round trip, for the lane
+ * types that have one. */
+#define STORE_YES(sfx, type, kt, off)                                        \
+  {                                                                          \
+    refill(t);                                                               \
+    _mm256_mask_compressstoreu_##sfx((void *)(g_buf + (off)), (kt)k, a);     \
+    TV_OUT(t, "_mm256_mask_compressstoreu_" #sfx, g_buf);                    \
+    type m = _mm256_maskz_expandloadu_##sfx((kt)k, (void const *)(g_buf + (off))); \
+    TV_OUT(t, "expandloadu of compressstoreu " #sfx, m);                     \
+  }
+#define STORE_NO(sfx, type, kt, off)
+
+/* One round of every form of a lane type under mask k. */
+#define ROUND(sfx, type, kt, lanes, STORE)                                   \
+  {                                                                          \
+    int off_ = (int)(k % 29u);                                               \
+    TV_RAND(type, src, lanes);                                               \
+    TV_RAND(type, a, lanes);                                                 \
+    type r = _mm256_mask_compress_##sfx(src, (kt)k, a);                      \
+    TV_OUT(t, "_mm256_mask_compress_" #sfx, r);                              \
+    r = _mm256_maskz_compress_##sfx((kt)k, a);                               \
+    TV_OUT(t, "_mm256_maskz_compress_" #sfx, r);                             \
+    type e = _mm256_maskz_expand_##sfx((kt)k, a);                            \
+    TV_OUT(t, "_mm256_maskz_expand_" #sfx, e);                               \
+    e = _mm256_maskz_expand_##sfx((kt)k, r);                                 \
+    TV_OUT(t, "expand of compress " #sfx, e);                                \
+    refill(t);                                                               \
+    e = _mm256_maskz_expandloadu_##sfx((kt)k, (void const *)(g_buf + off_)); \
+    TV_OUT(t, "_mm256_maskz_expandloadu_" #sfx, e);                          \
+    STORE(sfx, type, kt, off_)                                               \
+  }
+
+#define FORMS(sfx, type, kt, n, lanes, STORE) TV_MASK256_LOOP(n, ROUND(sfx, type, kt, lanes, STORE))
+#define GROUPED(sfx, type, kt, groups, lanes, STORE)                         \
+  for (int g_ = 0; g_ < TV_GROUP_ROUNDS; g_++) {                             \
+    uint32_t k = group_mask(t, g_, groups);                                  \
+    ROUND(sfx, type, kt, lanes, STORE)                                       \
+  }
+
+void tv_family_run(tv_ctx *t) {
+  FORMS(epi8, __m256i, __mmask32, 32, TV_I8, STORE_NO)
+  GROUPED(epi8, __m256i, __mmask32, 4, TV_I8, STORE_NO)
+  FORMS(epi16, __m256i, __mmask16, 16, TV_I16, STORE_YES)
+  GROUPED(epi16, __m256i, __mmask16, 2, TV_I16, STORE_YES)
+  FORMS(epi32, __m256i, __mmask8, 8, TV_I32, STORE_YES)
+  FORMS(ps, __m256, __mmask8, 8, TV_LF32, STORE_YES)
+  FORMS(epi64, __m256i, __mmask8, 4, TV_I64, STORE_YES)
+  FORMS(pd, __m256d, __mmask8, 4, TV_LF64, STORE_YES)
+}
