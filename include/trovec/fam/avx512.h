@@ -291,4 +291,47 @@ TROVEC_API __mmask8 _mm512_mask_cmp_pd_mask(__mmask8 k, __m512d a, __m512d b, in
 TROVEC_API __mmask8 _mm512_cmp_round_pd_mask(__m512d a, __m512d b, int imm, int sae);
 TROVEC_API __mmask16 _mm512_mask_cmp_round_ps_mask(__mmask16 k, __m512 a, __m512 b, int imm, int sae);
 
+/* Masked and duplicating moves, mask to vector, set, zero and zero-extending casts. */
+TROVEC_API __m512i _mm512_mask_mov_epi8(__m512i src, __mmask64 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_mov_epi8(__mmask64 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_mov_epi16(__m512i src, __mmask32 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_mov_epi16(__mmask32 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_mov_epi32(__m512i src, __mmask16 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_mov_epi32(__mmask16 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_mov_epi64(__m512i src, __mmask8 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_mov_epi64(__mmask8 k, __m512i a);
+TROVEC_API __m512 _mm512_mask_mov_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_mov_ps(__mmask16 k, __m512 a);
+TROVEC_API __m512d _mm512_mask_mov_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_maskz_mov_pd(__mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_movedup_pd(__m512d a);
+TROVEC_API __m512 _mm512_movehdup_ps(__m512 a);
+TROVEC_API __m512 _mm512_moveldup_ps(__m512 a);
+TROVEC_API __m512i _mm512_movm_epi16(__mmask32 k);
+TROVEC_API __m512i _mm512_movm_epi64(__mmask8 k);
+TROVEC_API __m512i _mm512_set1_epi8(char a);
+TROVEC_API __m512i _mm512_set1_epi16(short a);
+TROVEC_API __m512i _mm512_set1_epi32(int a);
+TROVEC_API __m512i _mm512_set1_epi64(long long a);
+TROVEC_API __m512 _mm512_set1_ps(float a);
+TROVEC_API __m512d _mm512_set1_pd(double a);
+TROVEC_API __m512h _mm512_set1_ph(__trovec_f16 a);
+TROVEC_API __m512h _mm512_set1_pch(__trovec_c16 a);
+TROVEC_API __m512h _mm512_setr_ph(__trovec_f16 e0, __trovec_f16 e1, __trovec_f16 e2, __trovec_f16 e3, __trovec_f16 e4, __trovec_f16 e5, __trovec_f16 e6, __trovec_f16 e7, __trovec_f16 e8, __trovec_f16 e9, __trovec_f16 e10, __trovec_f16 e11, __trovec_f16 e12, __trovec_f16 e13, __trovec_f16 e14, __trovec_f16 e15, __trovec_f16 e16, __trovec_f16 e17, __trovec_f16 e18, __trovec_f16 e19, __trovec_f16 e20, __trovec_f16 e21, __trovec_f16 e22, __trovec_f16 e23, __trovec_f16 e24, __trovec_f16 e25, __trovec_f16 e26, __trovec_f16 e27, __trovec_f16 e28, __trovec_f16 e29, __trovec_f16 e30, __trovec_f16 e31);
+TROVEC_API __m512h _mm512_set_ph(__trovec_f16 e31, __trovec_f16 e30, __trovec_f16 e29, __trovec_f16 e28, __trovec_f16 e27, __trovec_f16 e26, __trovec_f16 e25, __trovec_f16 e24, __trovec_f16 e23, __trovec_f16 e22, __trovec_f16 e21, __trovec_f16 e20, __trovec_f16 e19, __trovec_f16 e18, __trovec_f16 e17, __trovec_f16 e16, __trovec_f16 e15, __trovec_f16 e14, __trovec_f16 e13, __trovec_f16 e12, __trovec_f16 e11, __trovec_f16 e10, __trovec_f16 e9, __trovec_f16 e8, __trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3, __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);
+TROVEC_API __m512 _mm512_setzero(void);
+TROVEC_API __m512i _mm512_setzero_epi32(void);
+TROVEC_API __m512 _mm512_setzero_ps(void);
+TROVEC_API __m512d _mm512_setzero_pd(void);
+TROVEC_API __m512h _mm512_setzero_ph(void);
+TROVEC_API __m512h _mm512_undefined_ph(void);
+TROVEC_API __m512d _mm512_zextpd128_pd512(__m128d a);
+TROVEC_API __m512 _mm512_zextps128_ps512(__m128 a);
+TROVEC_API __m512h _mm512_zextph128_ph512(__m128h a);
+TROVEC_API __m512i _mm512_zextsi128_si512(__m128i a);
+TROVEC_API __m512d _mm512_zextpd256_pd512(__m256d a);
+TROVEC_API __m512 _mm512_zextps256_ps512(__m256 a);
+TROVEC_API __m512h _mm512_zextph256_ph512(__m256h a);
+TROVEC_API __m512i _mm512_zextsi256_si512(__m256i a);
+
 #endif

@@ -97,20 +97,39 @@ get_property(avx512_object TARGET trovec_avx512 PROPERTY TROVEC_OBJECT)
 add_executable(trovec_avx512_link tests/unit/relocatable_link.c ${avx512_object})
 set_source_files_properties(${avx512_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 add_dependencies(trovec_avx512_link trovec_avx512)
-target_link_libraries(trovec_avx512_link PRIVATE trovec)
+target_link_libraries(trovec_avx512_link PRIVATE trovec ${CMAKE_DL_LIBS})
 add_test(NAME trovec_avx512_link COMMAND trovec_avx512_link)
+# Its symbols: each function under its plain name and its hidden _sve
+# alias at the same address; nothing undefined but library functions (the
+# tables it reads are its own copies) and the C library calls of its
+# start-up vector-length check.
+add_test(NAME trovec_avx512_symbols
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${avx512_object}
+    -DLIB=$<TARGET_FILE:trovec> -DALLOW=abort,getauxval,write
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-relocatable.cmake)
 # At another vector length the object refuses to start with its own line.
 # Linked against the static archive, whose load check is not pulled in, so
 # the object's check is the one that speaks.
 if(CMAKE_CROSSCOMPILING)
   add_executable(trovec_avx512_refuse tests/unit/relocatable_link.c ${avx512_object})
   add_dependencies(trovec_avx512_refuse trovec_avx512)
-  target_link_libraries(trovec_avx512_refuse PRIVATE trovec_static)
+  target_link_libraries(trovec_avx512_refuse PRIVATE trovec_static ${CMAKE_DL_LIBS})
   add_test(NAME trovec_avx512_wrong_length
     COMMAND ${CMAKE_COMMAND} "-DRUN=${KIT_QEMU_SVE512};$<TARGET_FILE:trovec_avx512_refuse>"
       "-DEXPECT=^trovec_avx512: built for 256-bit SVE vectors, but this processor's are 512-bit"
       -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-refused.cmake)
 endif()
+
+# The 512-bit unit calls itself through hidden names: a program's own
+# definitions of the callees do not change its results.
+foreach(build trovec trovec512)
+  add_executable(${build}_binding512 tests/unit/binding512.c)
+  target_link_libraries(${build}_binding512 PRIVATE ${build})
+  if(build STREQUAL "trovec512")
+    kit_use_sve512(${build}_binding512)
+  endif()
+  add_test(NAME ${build}_binding512 COMMAND ${build}_binding512)
+endforeach()
 
 # Every public header compiles in strict ISO builds (-Wpedantic -Werror),
 # as C and as C++; this is a build check only.

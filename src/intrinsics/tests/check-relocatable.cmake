@@ -1,8 +1,9 @@
 # Checks a relocatable object's symbol table: every function it defines
 # under a plain name is also defined as <name>_sve at the same address, and
 # every symbol it leaves undefined is a function that libtrovec exports
-# (so no data object is resolved against the library, which exports none).
-# Run as: cmake -DNM=... -DOBJECT=... -DLIB=... -P this
+# (so no data object is resolved against the library, which exports none),
+# or one of the C library functions named in ALLOW.
+# Run as: cmake -DNM=... -DOBJECT=... -DLIB=... [-DALLOW=f1,f2] -P this
 execute_process(COMMAND ${NM} ${OBJECT} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
 execute_process(COMMAND ${NM} -D --defined-only ${LIB} OUTPUT_VARIABLE libtext RESULT_VARIABLE rc2)
 if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
@@ -32,6 +33,12 @@ foreach(line ${exported})
   string(REGEX REPLACE "^[0-9a-f]+ [TWi] " "" name "${line}")
   set(lib_${name} 1)
 endforeach()
+if(ALLOW)
+  string(REPLACE "," ";" allowed "${ALLOW}")
+  foreach(name ${allowed})
+    set(lib_${name} 1)
+  endforeach()
+endif()
 string(REGEX MATCHALL " U [A-Za-z0-9_]+" undefined "${text}")
 foreach(line ${undefined})
   string(REGEX REPLACE "^ U " "" name "${line}")

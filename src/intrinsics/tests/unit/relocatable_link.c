@@ -1,18 +1,104 @@
-/* Linked as `app.c trovec_avx512.o -ltrovec`: the object's own functions
- * must be the ones called, and they must work. */
+/* Linked as `app.c trovec_avx512.o -ltrovec` and run under 256-bit SVE:
+ * the object's own functions must be the ones called (they lie in the
+ * program, not in the library), and each must give the library's result
+ * for the same arguments. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "trovec_all.h"
 
+static int failures;
+static void expect(int ok, const char *what) {
+  if (!ok) {
+    fprintf(stderr, "trovec_avx512: %s\n", what);
+    failures++;
+  }
+}
+
+/* True when fn lies in this program rather than in a shared library. */
+static int in_program(void *fn) {
+  Dl_info self, info;
+  return dladdr((void *)&in_program, &self) && dladdr(fn, &info) &&
+         self.dli_fbase == info.dli_fbase;
+}
+
+static void *library;
+/* The library's own definition of `name`. */
+static void *in_library(const char *name) {
+  void *fn = dlsym(library, name);
+  if (!fn) fprintf(stderr, "trovec_avx512: libtrovec has no %s\n", name);
+  return fn;
+}
+
+static uint64_t state = 0x9E3779B97F4A7C15ull;
+static uint64_t next(void) {
+  state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+  return state;
+}
+static __m512i rand512(void) {
+  __m512i v;
+  for (int i = 0; i < 8; i++) v.__u64[i] = next();
+  /* Some equal, maximal and minimal lanes, and floats of modest size. */
+  v.__u64[1] = v.__u64[5];
+  v.__u32[3] = 0x7FFFFFFF;
+  v.__u32[9] = 0x80000000;
+  v.__u32[6] = 0x3F800000;
+  return v;
+}
+
+/* Calls fn of the object and of the library with the same arguments and
+ * compares the results byte for byte. */
+#define SAME(name, type, ...)                                                  \
+  do {                                                                         \
+    expect(in_program((void *)&name), #name " is not the object's");           \
+    __typeof__(&name) lib_ = (__typeof__(&name))in_library(#name);             \
+    if (!lib_) {                                                               \
+      failures++;                                                              \
+      break;                                                                   \
+    }                                                                          \
+    type mine_ = name(__VA_ARGS__), theirs_ = lib_(__VA_ARGS__);               \
+    expect(memcmp(&mine_, &theirs_, sizeof mine_) == 0, #name " differs from libtrovec's"); \
+  } while (0)
+
 int main(void) {
+  Dl_info info;
+  if (!dladdr((void *)&_mm256_add_epi32, &info) || !(library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD))) {
+    fprintf(stderr, "trovec_avx512: cannot find libtrovec\n");
+    return 1;
+  }
+
   unsigned char src[64], dst[64];
   for (int i = 0; i < 64; i++) src[i] = (unsigned char)(i * 3 + 1);
   memset(dst, 0, sizeof dst);
   _mm512_store_si512(dst, _mm512_load_si512(src));
-  if (memcmp(src, dst, 64) != 0) {
-    fprintf(stderr, "copy through trovec_avx512.o differs\n");
-    return 1;
+  expect(memcmp(src, dst, 64) == 0, "copy through trovec_avx512.o differs");
+
+  for (int round = 0; round < 8; round++) {
+    __m512i a = rand512(), b = rand512(), s = rand512();
+    __m512 fa, fb, fs;
+    __m512d da, db;
+    memcpy(&fa, &a, 64), memcpy(&fb, &b, 64), memcpy(&fs, &s, 64);
+    memcpy(&da, &a, 64), memcpy(&db, &b, 64);
+    uint64_t k = next();
+    SAME(_mm512_add_epi32, __m512i, a, b);
+    SAME(_mm512_mask_add_epi8, __m512i, s, k, a, b);
+    SAME(_mm512_maskz_adds_epi8, __m512i, k, a, b);
+    SAME(_mm512_mask_adds_epu16, __m512i, s, (__mmask32)k, a, b);
+    SAME(_mm512_maskz_avg_epu16, __m512i, (__mmask32)k, a, b);
+    SAME(_mm512_mask_abs_epi64, __m512i, s, (__mmask8)k, a);
+    SAME(_mm512_maskz_andnot_epi32, __m512i, (__mmask16)k, a, b);
+    SAME(_mm512_mask_subs_epi8, __m512i, s, k, a, b);
+    SAME(_mm512_mask_add_round_ps, __m512, fs, (__mmask16)k, fa, fb, 9);
+    SAME(_mm512_sub_round_pd, __m512d, da, db, 10);
+    SAME(_mm512_cmp_epi16_mask, __mmask32, a, b, round);
+    SAME(_mm512_mask_cmpneq_epi8_mask, __mmask64, k, a, b);
+    SAME(_mm512_cmp_epi8_mask, __mmask64, a, b, round);
+    SAME(_mm512_cmp_ps_mask, __mmask16, fa, fb, round * 4 + 1);
+    SAME(_mm512_cmp_round_pd_mask, __mmask8, da, db, round * 4 + 2, 8);
+    SAME(_mm512_mask_cmp_ps_mask, __mmask16, (__mmask16)k, fa, fb, round * 4 + 3);
+    SAME(_mm512_mask_cmpge_epu64_mask, __mmask8, (__mmask8)k, a, b);
   }
-  return 0;
+  return failures != 0;
 }
