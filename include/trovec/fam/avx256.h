@@ -255,6 +255,50 @@ TROVEC_API void _mm256_mask_compressstoreu_pd(void *p, __mmask8 k, __m256d a);
 TROVEC_API __m256d _mm256_maskz_expand_pd(__mmask8 k, __m256d a);
 TROVEC_API __m256d _mm256_maskz_expandloadu_pd(__mmask8 k, void const *p);
 
+/* Gathers and scatters: lane i at base + index_i * scale (64-bit,
+ * wrapping; any scale); masked forms touch only the selected lanes, and
+ * scatters write in increasing lane order. */
+TROVEC_API __m256i _mm256_i32gather_epi32(int const *base, __m256i vindex, const int scale);
+TROVEC_API __m256 _mm256_i32gather_ps(float const *base, __m256i vindex, const int scale);
+TROVEC_API __m256i _mm256_i32gather_epi64(long long const *base, __m128i vindex, const int scale);
+TROVEC_API __m256d _mm256_i32gather_pd(double const *base, __m128i vindex, const int scale);
+TROVEC_API __m128i _mm256_i64gather_epi32(int const *base, __m256i vindex, const int scale);
+TROVEC_API __m128 _mm256_i64gather_ps(float const *base, __m256i vindex, const int scale);
+TROVEC_API __m256i _mm256_i64gather_epi64(long long const *base, __m256i vindex, const int scale);
+TROVEC_API __m256d _mm256_i64gather_pd(double const *base, __m256i vindex, const int scale);
+TROVEC_API __m256i _mm256_mask_i32gather_epi32(__m256i src, int const *base, __m256i vindex, __m256i mask, const int scale);
+TROVEC_API __m256 _mm256_mask_i32gather_ps(__m256 src, float const *base, __m256i vindex, __m256 mask, const int scale);
+TROVEC_API __m256i _mm256_mask_i32gather_epi64(__m256i src, long long const *base, __m128i vindex, __m256i mask, const int scale);
+TROVEC_API __m256d _mm256_mask_i32gather_pd(__m256d src, double const *base, __m128i vindex, __m256d mask, const int scale);
+TROVEC_API __m128i _mm256_mask_i64gather_epi32(__m128i src, int const *base, __m256i vindex, __m128i mask, const int scale);
+TROVEC_API __m128 _mm256_mask_i64gather_ps(__m128 src, float const *base, __m256i vindex, __m128 mask, const int scale);
+TROVEC_API __m256i _mm256_mask_i64gather_epi64(__m256i src, long long const *base, __m256i vindex, __m256i mask, const int scale);
+TROVEC_API __m256d _mm256_mask_i64gather_pd(__m256d src, double const *base, __m256i vindex, __m256d mask, const int scale);
+TROVEC_API __m256i _mm256_mmask_i32gather_epi32(__m256i src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API __m256 _mm256_mmask_i32gather_ps(__m256 src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API __m256i _mm256_mmask_i32gather_epi64(__m256i src, __mmask8 k, __m128i vindex, void const *base, int scale);
+TROVEC_API __m256d _mm256_mmask_i32gather_pd(__m256d src, __mmask8 k, __m128i vindex, void const *base, int scale);
+TROVEC_API __m128i _mm256_mmask_i64gather_epi32(__m128i src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API __m128 _mm256_mmask_i64gather_ps(__m128 src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API __m256i _mm256_mmask_i64gather_epi64(__m256i src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API __m256d _mm256_mmask_i64gather_pd(__m256d src, __mmask8 k, __m256i vindex, void const *base, int scale);
+TROVEC_API void _mm256_i32scatter_epi32(void *base, __m256i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_i32scatter_ps(void *base, __m256i vindex, __m256 a, const int scale);
+TROVEC_API void _mm256_i32scatter_epi64(void *base, __m128i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_i32scatter_pd(void *base, __m128i vindex, __m256d a, const int scale);
+TROVEC_API void _mm256_i64scatter_epi32(void *base, __m256i vindex, __m128i a, const int scale);
+TROVEC_API void _mm256_i64scatter_ps(void *base, __m256i vindex, __m128 a, const int scale);
+TROVEC_API void _mm256_i64scatter_epi64(void *base, __m256i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_i64scatter_pd(void *base, __m256i vindex, __m256d a, const int scale);
+TROVEC_API void _mm256_mask_i32scatter_epi32(void *base, __mmask8 k, __m256i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_mask_i32scatter_ps(void *base, __mmask8 k, __m256i vindex, __m256 a, const int scale);
+TROVEC_API void _mm256_mask_i32scatter_epi64(void *base, __mmask8 k, __m128i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_mask_i32scatter_pd(void *base, __mmask8 k, __m128i vindex, __m256d a, const int scale);
+TROVEC_API void _mm256_mask_i64scatter_epi32(void *base, __mmask8 k, __m256i vindex, __m128i a, const int scale);
+TROVEC_API void _mm256_mask_i64scatter_ps(void *base, __mmask8 k, __m256i vindex, __m128 a, const int scale);
+TROVEC_API void _mm256_mask_i64scatter_epi64(void *base, __mmask8 k, __m256i vindex, __m256i a, const int scale);
+TROVEC_API void _mm256_mask_i64scatter_pd(void *base, __mmask8 k, __m256i vindex, __m256d a, const int scale);
+
 /* Blends, broadcasts, duplicating moves, set1 values, casts and the
  * masked 128-bit inserts and extracts. */
 TROVEC_API __m256i _mm256_blend_epi16(__m256i a, __m256i b, int imm);
