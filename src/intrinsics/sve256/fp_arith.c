@@ -2,6 +2,7 @@
  * estimates and the dot product. Every lane is rounded once in the
  * caller's direction; an invalid operation gives Arm's default NaN. */
 #include "shapes256.h"
+#include "rcp14_kernel.h"
 
 #define TV256_ARITH(sfx)                                                     \
   TV256_BINARY(add, sfx, svadd_x(pg, va, vb))                                \
@@ -9,23 +10,9 @@
   TV256_BINARY(mul, sfx, svmul_x(pg, va, vb))                                \
   TV256_UNARY(sqrt, sfx, svsqrt_x(pg, va))
 
-/* rcp14: FRECPE and two Newton steps e' = e * (2 - x * e), far inside
- * x86's 2^-14. The bare estimate gives 0 where the reciprocal is
- * subnormal, so such lanes (|a| >= huge) are computed for a / 4 and the
- * result scaled back by 1/4, rounding once into the subnormal range as
- * x86 does; lanes whose reciprocal overflows (|a| <= tiny) are computed
- * for a zero of their sign, since a Newton step from an infinite estimate
- * would not keep it. */
+/* rcp14 (the estimate: rcp14_kernel.h), then the selection. */
 #define TV256_RCP14(sfx, huge, tiny)                                         \
-  static inline TV256_V(sfx) rcp14_##sfx(svbool_t pg, TV256_V(sfx) a) {      \
-    TV256_V(sfx) out = svsel(svacge(pg, a, huge), TV256_DUP_##sfx(0.25), TV256_DUP_##sfx(1.0)); \
-    TV256_V(sfx) in = svsel(svacle(pg, a, tiny), TV256_ZERO(sfx), out);      \
-    TV256_V(sfx) x = svmul_x(pg, a, in);                                     \
-    TV256_V(sfx) e = svrecpe(x);                                             \
-    e = svmul_x(pg, e, svrecps(x, e));                                       \
-    e = svmul_x(pg, e, svrecps(x, e));                                       \
-    return svmul_x(pg, e, out);                                              \
-  }                                                                          \
+  TV256_RCP14_KERNEL(sfx, huge, tiny)                                        \
   TV256_UNARY_MASKED(rcp14, sfx, rcp14_##sfx(pg, va))
 
 /* rsqrt14: the 128-bit exports on each half (their estimate and special

@@ -15,14 +15,7 @@
  * conj multiplies the imaginary parts by -1.0. Masked forms select whole
  * complex numbers (32-bit lanes). */
 #include "shapes256.h"
-
-static inline svfloat16_t re_times(svbool_t pg, svfloat16_t a, svfloat16_t b) {
-  return svmul_x(pg, a, svtrn1(b, b));
-}
-#define TV256_MUL_PCH(va, vb) svcmla_x(pg, re_times(pg, va, vb), vb, va, 90)
-#define TV256_CMUL_PCH(va, vb) svcmla_x(pg, re_times(pg, va, vb), vb, va, 270)
-#define TV256_FMADD_PCH(va, vb, vc) svcmla_x(pg, svcmla_x(pg, vc, vb, va, 0), vb, va, 90)
-#define TV256_FCMADD_PCH(va, vb, vc) svcmla_x(pg, svcmla_x(pg, vc, vb, va, 0), vb, va, 270)
+#include "complex_ops.h"
 
 /* Whole complex numbers: r where bit i of k is set, else other. */
 static inline svfloat16_t pick_pch(unsigned k, svfloat16_t r, svfloat16_t other) {
@@ -68,7 +61,6 @@ TV256_PCH2(fcmul, TV256_CMUL_PCH(va, vb))
 TV256_PCH3(fmadd, TV256_FMADD_PCH(va, vb, vc))
 TV256_PCH3(fcmadd, TV256_FCMADD_PCH(va, vb, vc))
 
-#define TV256_CONJ(va) svmul_m(TV256_ODD_ph, va, (float16_t)-1.0)
 TV256_DEF(_mm256_conj_pch, ph, (__m256h a), { out_ = TV256_CONJ(TV256_LD(ph, a)); })
 TV256_DEF(_mm256_mask_conj_pch, ph, (__m256h src, __mmask8 k, __m256h a), {
   out_ = pick_pch(k, TV256_CONJ(TV256_LD(ph, a)), TV256_LD(ph, src));
