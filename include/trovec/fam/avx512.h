@@ -137,6 +137,7 @@ TROVEC_API __m512i _mm512_maskz_subs_epu8(__mmask64 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_subs_epu16(__m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_subs_epu16(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_subs_epu16(__mmask32 k, __m512i a, __m512i b);
+
 /* Fused multiply-add family. */
 TROVEC_API __m512d _mm512_fmadd_pd(__m512d a, __m512d b, __m512d c);
 TROVEC_API __m512d _mm512_fmadd_round_pd(__m512d a, __m512d b, __m512d c, int rounding);
