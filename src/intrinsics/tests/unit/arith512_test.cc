@@ -54,6 +54,12 @@ __m512h PhSplat(uint16_t odd, uint16_t even) {
   return v;
 }
 
+__m512d PdQuot() {
+  __m512d v;
+  for (int i = 0; i < 8; i++) v.__f64[i] = i & 1 ? -2.0 : 2.0;
+  return v;
+}
+
 enum Decoding { kA, kB, kC };
 struct Member {
   const char *name;
@@ -64,7 +70,7 @@ struct Member {
 Decoding Build(Decoding d) { return TROVEC_EXPECTED_VL == 64 ? kC : d; }
 
 std::vector<Member> Members() {
-  const __m512d a = PdA(), b = PdSplat(1.75), c = PdSplat(0);
+  const __m512d a = PdA(), b = PdSplat(1.75), c = PdSplat(0), q = PdQuot(), three = PdSplat(3);
   const __m512 fa = PsA(), fb = PsSplat(1.75f), fc = PsSplat(0);
   // Half: +-(1 + 2^-10) times 1.75.
   const __m512h ha = PhSplat(0xBC01, 0x3C01), hb = PhSplat(0x3F00, 0x3F00), hc = PhSplat(0, 0);
@@ -79,6 +85,10 @@ std::vector<Member> Members() {
       {"_mm512_mask_fnmadd_round_pd", kC,
        [=](int r) { return ToBytes(_mm512_mask_fnmadd_round_pd(a, 0xFF, b, c, r)); }},
       {"_mm512_fmaddsub_round_ph", kC, [=](int r) { return ToBytes(_mm512_fmaddsub_round_ph(ha, hb, hc, r)); }},
+      {"_mm512_div_round_pd", kC, [=](int r) { return ToBytes(_mm512_div_round_pd(q, three, r)); }},
+      {"_mm512_mask_div_round_pd", kC,
+       [=](int r) { return ToBytes(_mm512_mask_div_round_pd(c, 0xFF, q, three, r)); }},
+      {"_mm512_mul_round_ph", kC, [=](int r) { return ToBytes(_mm512_mul_round_ph(ha, hb, r)); }},
       {"_mm512_fnmadd_round_pd", Build(kA), [=](int r) { return ToBytes(_mm512_fnmadd_round_pd(a, b, c, r)); }},
       {"_mm512_fnmadd_round_ps", Build(kA), [=](int r) { return ToBytes(_mm512_fnmadd_round_ps(fa, fb, fc, r)); }},
   };
@@ -127,6 +137,23 @@ TEST(Arith512Rounding, EveryArgumentDecodesByTheMembersRuleAndFpcrComesBack) {
       const int d = Decode(m.decoding, r);
       EXPECT_EQ(got, d < 0 ? callers : by_direction[d]) << m.name << " argument " << r;
     }
+  }
+}
+
+// The unmasked product with a rounding argument: B in libtrovec (5 down,
+// 6 and 7 toward zero), C in libtrovec512.
+TEST(Arith512Rounding, MulRoundDecodesByB) {
+  const __m512d a = PdA(), b = PdSplat(1.75);
+  const __m512 fa = PsA(), fb = PsSplat(1.75f);
+  const Decoding d = Build(kB);
+  const uint64_t kCallerUp = (ReadFpcr() & ~(3ull << 22)) | 1ull << 22;
+  Fpcr caller(kCallerUp);
+  for (int r = -2; r < 20; r++) {
+    const int dir = Decode(d, r);
+    const int want = dir < 0 ? 4 : 8 + dir;
+    EXPECT_EQ(ToBytes(_mm512_mul_round_pd(a, b, r)), ToBytes(_mm512_mul_round_pd(a, b, want))) << r;
+    EXPECT_EQ(ToBytes(_mm512_mul_round_ps(fa, fb, r)), ToBytes(_mm512_mul_round_ps(fa, fb, want))) << r;
+    EXPECT_EQ(ReadFpcr(), kCallerUp) << r;
   }
 }
 

@@ -1,0 +1,42 @@
+/* 512-bit floating-point division (plain, masked and with rounding
+ * arguments, under each MXCSR direction) and the leading-zero and
+ * population counts, against x86 silicon (AVX-512F/CD/VPOPCNTDQ/BITALG).
+ * The integer divisions have no x86 instruction: tests/unit holds them
+ * against exact integer arithmetic. */
+#include "arith512_cases.h"
+
+const char tv_family_name[] = "div512";
+
+static void divide(tv_ctx *t) {
+  C512_BINARY(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  C512_BINARY(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+}
+
+#define DIV_ROUND(R)                                                         \
+  C512_BINARY_ROUND(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)      \
+  C512_BINARY_ROUND(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
+
+#define COUNT(op, s, kt, n, L)                                               \
+  C512_UNARY(op, s, __m512i, L, TV_EXACT)                                    \
+  C512_UNARY_MASKED(op, s, __m512i, kt, n, L, TV_EXACT)
+
+static void counts(tv_ctx *t) {
+  COUNT(lzcnt, epi32, __mmask16, 16, TV_I32)
+  COUNT(lzcnt, epi64, __mmask8, 8, TV_I64)
+  C512_UNARY(popcnt, epi8, __m512i, TV_BYTES, TV_EXACT)
+  C512_UNARY(popcnt, epi16, __m512i, TV_I16, TV_EXACT)
+  C512_UNARY(popcnt, epi32, __m512i, TV_I32, TV_EXACT)
+  C512_UNARY(popcnt, epi64, __m512i, TV_I64, TV_EXACT)
+}
+
+void tv_family_run(tv_ctx *t) {
+  tv512_rounds = 8;
+  TV_EACH_DIRECTION(t, divide(t));
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_DOWN);
+  tv_fpcr_resync(t);
+  TV512_EACH_ROUNDING(DIV_ROUND)
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
+  tv_fpcr_resync(t);
+  tv512_rounds = 16;
+  counts(t);
+}

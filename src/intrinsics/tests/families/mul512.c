@@ -1,0 +1,135 @@
+/* 512-bit multiplications, multiply-adds, 52-bit multiply-accumulates,
+ * dot-product accumulations, double-block sums of absolute differences, and the float and double products with their rounding
+ * arguments, against x86 silicon (AVX-512F/BW/DQ/IFMA/VNNI/BF16). A fixed
+ * round pins the overflow edges ((-32768)^2 pairs, saturated byte pairs,
+ * accumulators at the limits); the bfloat16 dot product runs under every
+ * MXCSR direction (its result ignores the caller's). */
+#include "arith512_cases.h"
+
+const char tv_family_name[] = "mul512";
+
+#define INT2(op, L)                                                          \
+  TV512_LOOP({                                                               \
+    TV_RAND(__m512i, a, L);                                                  \
+    TV_RAND(__m512i, b, L);                                                  \
+    __m512i r = _mm512_##op(a, b);                                           \
+    TV_OUT(t, "_mm512_" #op, r);                                             \
+  })
+#define INT3(op, L)                                                          \
+  TV512_LOOP({                                                               \
+    TV_RAND(__m512i, a, L);                                                  \
+    TV_RAND(__m512i, b, L);                                                  \
+    TV_RAND(__m512i, c, L);                                                  \
+    __m512i r = _mm512_##op(a, b, c);                                        \
+    TV_OUT(t, "_mm512_" #op, r);                                             \
+  })
+/* Dot products: (src, a, b); mask (src, k, a, b); maskz (k, src, a, b). */
+#define DOT(op, L)                                                           \
+  TV512_MLOOP(16, {                                                          \
+    TV_RAND(__m512i, s, TV_I32);                                             \
+    TV_RAND(__m512i, a, L);                                                  \
+    TV_RAND(__m512i, b, L);                                                  \
+    __m512i r[3] = {_mm512_##op(s, a, b), _mm512_mask_##op(s, (__mmask16)k, a, b), \
+                    _mm512_maskz_##op((__mmask16)k, s, a, b)};               \
+    TV_OUT(t, "_mm512_(mask(z)_)" #op, r);                                   \
+  })
+
+static void integers(tv_ctx *t) {
+  INT2(mul_epi32, TV_I32)
+  INT2(mul_epu32, TV_I32)
+  INT2(mulhi_epi16, TV_I16)
+  INT2(mulhi_epu16, TV_I16)
+  INT2(mulhrs_epi16, TV_I16)
+  INT2(mullo_epi16, TV_I16)
+  INT2(mullo_epi32, TV_I32)
+  INT2(mullo_epi64, TV_I64)
+  INT2(mullox_epi64, TV_I64)
+  INT2(madd_epi16, TV_I16)
+  INT2(maddubs_epi16, TV_I8)
+  INT3(madd52lo_epu64, TV_I64)
+  INT3(madd52hi_epu64, TV_I64)
+  DOT(dpbusd_epi32, TV_I8)
+  DOT(dpbusds_epi32, TV_I8)
+  DOT(dpwssd_epi32, TV_I16)
+  DOT(dpwssds_epi32, TV_I16)
+}
+
+static void fixed_edges(tv_ctx *t) {
+  __m512i a, b, c;
+  int16_t x[32];
+  for (int i = 0; i < 32; i++) x[i] = -32768;
+  memcpy(&a, x, 64);
+  int32_t s[16] = {2147483647, -2147483647 - 1, 0, 1, -1, 2147483000, -2147483000, 5,
+                   -2147483647 - 1, 2147483647, 7, 0, 1, -1, 3, 2147483647};
+  memcpy(&c, s, 64);
+  __m512i r[8] = {_mm512_mulhi_epi16(a, a), _mm512_mulhrs_epi16(a, a), _mm512_madd_epi16(a, a),
+                  _mm512_dpwssd_epi32(c, a, a), _mm512_dpwssds_epi32(c, a, a),
+                  _mm512_mul_epi32(c, c), _mm512_mul_epu32(c, c), _mm512_mullo_epi64(c, c)};
+  TV_OUT(t, "products of -32768 and accumulator limits", r);
+  memset(&a, 0xFF, 64);
+  memset(&b, 0x7F, 64);
+  __m512i q[7] = {_mm512_maddubs_epi16(a, b), _mm512_dpbusds_epi32(c, a, b),
+                  _mm512_dpbusd_epi32(c, a, b), _mm512_madd52lo_epu64(c, a, a), _mm512_madd52hi_epu64(c, a, a),
+                  _mm512_mulhi_epu16(a, a), _mm512_mul_epu32(a, a)};
+  TV_OUT(t, "saturating and 52-bit edges", q);
+  memset(&b, 0x80, 64);
+  __m512i p[3] = {_mm512_maddubs_epi16(a, b), _mm512_dpbusds_epi32(c, a, b),
+                  _mm512_dpbusd_epi32(c, a, b)};
+  TV_OUT(t, "255 times -128", p);
+}
+
+#define DBSAD(imm)                                                           \
+  {                                                                          \
+    __m512i r[3] = {_mm512_dbsad_epu8(a, b, imm), _mm512_mask_dbsad_epu8(src, (__mmask32)k, a, b, imm), \
+                    _mm512_maskz_dbsad_epu8((__mmask32)k, a, b, imm)};       \
+    TV_OUT(t, "_mm512_(mask(z)_)dbsad_epu8 " #imm, r);                       \
+  }
+static void dbsad(tv_ctx *t) {
+  TV512_MLOOP(32, {
+    TV_RAND(__m512i, src, TV_BYTES);
+    TV_RAND(__m512i, a, TV_BYTES);
+    TV_RAND(__m512i, b, TV_BYTES);
+    DBSAD(0x00) DBSAD(0xE4) DBSAD(0x1B) DBSAD(0x93) DBSAD(0xFF)
+  })
+}
+
+#define MUL_ROUND(R)                                                         \
+  TV512_LOOP({                                                               \
+    TV_RAND(__m512, a, TV_LF32);                                             \
+    TV_RAND(__m512, b, TV_LF32);                                             \
+    TV_RAND(__m512d, c, TV_LF64);                                            \
+    TV_RAND(__m512d, d, TV_LF64);                                            \
+    __m512 r = _mm512_mul_round_ps(a, b, R);                                 \
+    TV_OUTK(t, "_mm512_mul_round_ps " #R, r, TV_F32);                        \
+    __m512d q = _mm512_mul_round_pd(c, d, R);                                \
+    TV_OUTK(t, "_mm512_mul_round_pd " #R, q, TV_F64);                        \
+  })
+static void floats(tv_ctx *t) {
+  C512_BINARY_PLAIN(mul, ps, __m512, TV_LF32, TV_F32)
+  C512_BINARY_PLAIN(mul, pd, __m512d, TV_LF64, TV_F64)
+}
+
+static void bf16(tv_ctx *t) {
+  TV512_LOOP({
+    TV_RAND(__m512, s, TV_LF32);
+    TV_RAND(__m512bh, a, TV_LF16);
+    TV_RAND(__m512bh, b, TV_LF16);
+    __m512 r = _mm512_dpbf16_ps(s, a, b);
+    TV_OUTK(t, "_mm512_dpbf16_ps", r, TV_F32);
+  })
+}
+
+void tv_family_run(tv_ctx *t) {
+  fixed_edges(t);
+  tv512_rounds = 16;
+  integers(t);
+  tv512_rounds = 8;
+  dbsad(t);
+  TV_EACH_DIRECTION(t, floats(t));
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_TOWARD_ZERO);
+  tv_fpcr_resync(t);
+  TV512_EACH_ROUNDING(MUL_ROUND)
+  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
+  tv_fpcr_resync(t);
+  TV_EACH_DIRECTION(t, bf16(t));
+}
