@@ -521,6 +521,7 @@ TROVEC_API __m512d _mm512_zextpd256_pd512(__m256d a);
 TROVEC_API __m512 _mm512_zextps256_ps512(__m256 a);
 TROVEC_API __m512h _mm512_zextph256_ph512(__m256h a);
 TROVEC_API __m512i _mm512_zextsi256_si512(__m256i a);
+
 /* Multiplication, complex products and dot products. */
 TROVEC_API __m512i _mm512_mul_epi32(__m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mul_epu32(__m512i a, __m512i b);

@@ -99,6 +99,39 @@ int main(void) {
     SAME(_mm512_cmp_round_pd_mask, __mmask8, da, db, round * 4 + 2, 8);
     SAME(_mm512_mask_cmp_ps_mask, __mmask16, (__mmask16)k, fa, fb, round * 4 + 3);
     SAME(_mm512_mask_cmpge_epu64_mask, __mmask8, (__mmask8)k, a, b);
+    /* Arithmetic: fused, minimum/maximum, products, division, counts,
+     * reductions and special operations. */
+    __m512h ha, hb;
+    memcpy(&ha, &a, 64), memcpy(&hb, &b, 64);
+    SAME(_mm512_mask3_fmsubadd_round_ps, __m512, fa, fb, fs, (__mmask16)k, 9);
+    SAME(_mm512_fnmadd_round_pd, __m512d, da, db, da, 10);
+    SAME(_mm512_fmaddsub_ph, __m512h, ha, hb, ha);
+    SAME(_mm512_fcmadd_pch, __m512h, ha, hb, ha);
+    SAME(_mm512_maskz_max_epu16, __m512i, (__mmask32)k, a, b);
+    SAME(_mm512_mask_min_round_ps, __m512, fs, (__mmask16)k, fa, fb, 8);
+    SAME(_mm512_min_ph, __m512h, ha, hb);
+    SAME(_mm512_mulhrs_epi16, __m512i, a, b);
+    SAME(_mm512_mul_round_pd, __m512d, da, db, 5);
+    SAME(_mm512_mask_dpwssds_epi32, __m512i, s, (__mmask16)k, a, b);
+    SAME(_mm512_maskz_dbsad_epu8, __m512i, (__mmask32)k, a, b, round * 37);
+    SAME(_mm512_sad_epu8, __m512i, a, b);
+    SAME(_mm512_dpbf16_ps, __m512, fs, a, b);
+    SAME(_mm512_div_epi8, __m512i, a, b);
+    SAME(_mm512_maskz_div_round_pd, __m512d, (__mmask8)k, da, db, 11);
+    SAME(_mm512_mask_lzcnt_epi64, __m512i, s, (__mmask8)k, a);
+    SAME(_mm512_popcnt_epi16, __m512i, a);
+    SAME(_mm512_reduce_add_ps, float, fa);
+    SAME(_mm512_reduce_max_pd, double, da);
+    SAME(_mm512_reduce_min_epu64, unsigned long long, a);
+    SAME(_mm512_reduce_mul_epi32, int, a);
+    SAME(_mm512_maskz_fixupimm_round_pd, __m512d, (__mmask8)k, da, db, a, 0, 8);
+    SAME(_mm512_fpclass_ps_mask, __mmask16, fa, round * 29 + 1);
+    SAME(_mm512_getexp_ph, __m512h, ha);
+    SAME(_mm512_getmant_ph, __m512h, ha, round & 3, round % 3);
+    SAME(_mm512_reduce_ph, __m512h, ha, round * 31);
+    SAME(_mm512_roundscale_pd, __m512d, da, round * 33);
+    SAME(_mm512_scalef_round_ps, __m512, fa, fb, 10);
+    SAME(_mm512_rcp14_pd, __m512d, da);
   }
   return failures != 0;
 }
