@@ -27,7 +27,7 @@ Bytes ToBytes(const T &v) {
 // four directions: a = +-(1 + u), b = 1.75 (a*b = 1.75 + 1.75u: nearest
 // and up round away from zero on the positive lane, toward it on the
 // negative one, down and toward zero the other way round), c = 0, and
-// 2 / 3 and -2 / 3 for the quotients.
+// 5 / 3 and -5 / 3 for the quotients.
 __m512d PdA() {
   __m512d v;
   for (int i = 0; i < 8; i++) v.__f64[i] = (i & 1 ? -1 : 1) * (1 + 0x1p-52);
@@ -56,7 +56,7 @@ __m512h PhSplat(uint16_t odd, uint16_t even) {
 
 __m512d PdQuot() {
   __m512d v;
-  for (int i = 0; i < 8; i++) v.__f64[i] = i & 1 ? -2.0 : 2.0;
+  for (int i = 0; i < 8; i++) v.__f64[i] = i & 1 ? -5.0 : 5.0;
   return v;
 }
 
