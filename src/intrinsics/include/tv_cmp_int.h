@@ -9,6 +9,17 @@
 
 #include "tv_tables.h"
 
+/* The eight rows of one table, naming the fixed compares
+ * <prefix>_cmp<rel>_<T>_mask (prefix _mm, _mm256 or _mm512). */
+#define TV_CMP_INT_ROW(key, fn) {(key), (const void *)(fn)}
+#define TV_CMP_INT_ROWS(pre, t)                                              \
+  {TV_CMP_INT_ROW(0, pre##_cmpeq_##t##_mask),                                \
+   TV_CMP_INT_ROW(1, pre##_cmplt_##t##_mask),                                \
+   TV_CMP_INT_ROW(2, pre##_cmple_##t##_mask),  TV_CMP_INT_ROW(3, 0),         \
+   TV_CMP_INT_ROW(4, pre##_cmpneq_##t##_mask),                               \
+   TV_CMP_INT_ROW(5, pre##_cmpge_##t##_mask),                                \
+   TV_CMP_INT_ROW(6, pre##_cmpgt_##t##_mask),  TV_CMP_INT_ROW(7, 0)}
+
 typedef __mmask16 (*tv_cmp_mask16_fn)(__m128i a, __m128i b);
 typedef __mmask8 (*tv_cmp_mask8_fn)(__m128i a, __m128i b);
 

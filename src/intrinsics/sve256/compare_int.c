@@ -66,20 +66,14 @@ TV_CMP_RELS256(epu32, u, u, 32, __mmask8)
 TV_CMP_RELS256(epu64, u, u, 64, __mmask8)
 
 /* Row p holds the fixed compare of predicate p; FALSE and TRUE have none. */
-#define TV_ROW(key, fn) {(key), (const void *)(fn)}
-#define TV_CMP256_ROWS(t)                                                    \
-  {TV_ROW(0, _mm256_cmpeq_##t##_mask),  TV_ROW(1, _mm256_cmplt_##t##_mask),  \
-   TV_ROW(2, _mm256_cmple_##t##_mask),  TV_ROW(3, 0),                        \
-   TV_ROW(4, _mm256_cmpneq_##t##_mask), TV_ROW(5, _mm256_cmpge_##t##_mask),  \
-   TV_ROW(6, _mm256_cmpgt_##t##_mask),  TV_ROW(7, 0)}
-TV_HIDDEN const FunListEntry g_FunListM256Epi8[8] = TV_CMP256_ROWS(epi8);
-TV_HIDDEN const FunListEntry g_FunListM256Epi16[8] = TV_CMP256_ROWS(epi16);
-TV_HIDDEN const FunListEntry g_FunListM256Epi32[8] = TV_CMP256_ROWS(epi32);
-TV_HIDDEN const FunListEntry g_FunListM256Epi64[8] = TV_CMP256_ROWS(epi64);
-TV_HIDDEN const FunListEntry g_FunListM256Epu8[8] = TV_CMP256_ROWS(epu8);
-TV_HIDDEN const FunListEntry g_FunListM256Epu16[8] = TV_CMP256_ROWS(epu16);
-TV_HIDDEN const FunListEntry g_FunListM256Epu32[8] = TV_CMP256_ROWS(epu32);
-TV_HIDDEN const FunListEntry g_FunListM256Epu64[8] = TV_CMP256_ROWS(epu64);
+TV_HIDDEN const FunListEntry g_FunListM256Epi8[8] = TV_CMP_INT_ROWS(_mm256, epi8);
+TV_HIDDEN const FunListEntry g_FunListM256Epi16[8] = TV_CMP_INT_ROWS(_mm256, epi16);
+TV_HIDDEN const FunListEntry g_FunListM256Epi32[8] = TV_CMP_INT_ROWS(_mm256, epi32);
+TV_HIDDEN const FunListEntry g_FunListM256Epi64[8] = TV_CMP_INT_ROWS(_mm256, epi64);
+TV_HIDDEN const FunListEntry g_FunListM256Epu8[8] = TV_CMP_INT_ROWS(_mm256, epu8);
+TV_HIDDEN const FunListEntry g_FunListM256Epu16[8] = TV_CMP_INT_ROWS(_mm256, epu16);
+TV_HIDDEN const FunListEntry g_FunListM256Epu32[8] = TV_CMP_INT_ROWS(_mm256, epu32);
+TV_HIDDEN const FunListEntry g_FunListM256Epu64[8] = TV_CMP_INT_ROWS(_mm256, epu64);
 
 /* name, table, mask type, all lane bits. */
 #define TV_CMP_PRED256(name, table, ktype, all)                              \
