@@ -15,6 +15,10 @@
 
 #define TV_HIDDEN __attribute__((visibility("hidden")))
 
+/* Opens an exported definition, for shapes that take the form of their
+ * definitions as an argument: F(ret, name, params) { body }. */
+#define TV_EXPORTED(ret, name, params) TROVEC_API ret name params
+
 /* Twins: a function with a NEON and an SVE implementation defines
  * <name>_neon and <name>_sve (both hidden); each build then exports exactly
  * one of them under the plain name through an alias at the same entry.

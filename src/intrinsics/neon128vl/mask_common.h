@@ -2,7 +2,8 @@
  *
  * Each shape takes a form macro first, saying how the function is
  * exported:
- *   TV_EXPORTED   both builds export it under its x86 name;
+ *   TV_EXPORTED   both builds export it under its x86 name
+ *                 (tv_internal.h);
  *   TV_NEON_TWIN  it is the NEON twin of an SVE form: defined as
  *                 <name>_neon (hidden) and exported as in neon_twin.h
  *                 (the plain name in libtrovec512, a stand-in in
@@ -20,7 +21,6 @@
 #include "../neon128/neon_twin.h"
 #include "tv_mask128.h"
 
-#define TV_EXPORTED(ret, name, params) TROVEC_API ret name params
 #define TV_NEON_TWIN(ret, name, params)                                      \
   TV_HIDDEN ret name##_neon params;                                          \
   TV_EXPORT_NEON_TWIN(name, name##_neon)                                     \
