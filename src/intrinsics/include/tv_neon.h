@@ -38,4 +38,17 @@
 TV_NEON_VIEWS(TV_DEFINE_VIEW)
 #undef TV_DEFINE_VIEW
 
+/* NEON has no 64-bit minimum or maximum: a compare selects (equal lanes
+ * are the same value). tv_vmax_s64, tv_vmin_s64, tv_vmax_u64, tv_vmin_u64. */
+#define TV_DEFINE_MINMAX64(view, qtype)                                      \
+  static inline qtype tv_vmax_##view(qtype a, qtype b) {                     \
+    return vbslq_##view(vcgtq_##view(a, b), a, b);                           \
+  }                                                                          \
+  static inline qtype tv_vmin_##view(qtype a, qtype b) {                     \
+    return vbslq_##view(vcltq_##view(a, b), a, b);                           \
+  }
+TV_DEFINE_MINMAX64(s64, int64x2_t)
+TV_DEFINE_MINMAX64(u64, uint64x2_t)
+#undef TV_DEFINE_MINMAX64
+
 #endif

@@ -1,19 +1,6 @@
 /* Masked integer minimum and maximum, computed on all lanes and blended. */
 #include "mask_common.h"
 
-/* NEON has no 64-bit minimum or maximum: a compare selects. */
-#define TV_MINMAX64(view)                                                    \
-  static inline __typeof__(vdupq_n_##view(0)) max64_##view(__typeof__(vdupq_n_##view(0)) a, \
-                                                           __typeof__(vdupq_n_##view(0)) b) { \
-    return vbslq_##view(vcgtq_##view(a, b), a, b);                           \
-  }                                                                          \
-  static inline __typeof__(vdupq_n_##view(0)) min64_##view(__typeof__(vdupq_n_##view(0)) a, \
-                                                           __typeof__(vdupq_n_##view(0)) b) { \
-    return vbslq_##view(vcltq_##view(a, b), a, b);                           \
-  }
-TV_MINMAX64(s64)
-TV_MINMAX64(u64)
-
 #define TV_MIN_MAX(t, view, w, maxop, minop)                                 \
   TV_LANE_OP2(tv_max_##t, view, maxop)                                       \
   TV_LANE_OP2(tv_min_##t, view, minop)                                       \
@@ -25,5 +12,5 @@ TV_MIN_MAX(epi16, s16, 16, vmaxq_s16, vminq_s16)
 TV_MIN_MAX(epu16, u16, 16, vmaxq_u16, vminq_u16)
 TV_MIN_MAX(epi32, s32, 32, vmaxq_s32, vminq_s32)
 TV_MIN_MAX(epu32, u32, 32, vmaxq_u32, vminq_u32)
-TV_MIN_MAX(epi64, s64, 64, max64_s64, min64_s64)
-TV_MIN_MAX(epu64, u64, 64, max64_u64, min64_u64)
+TV_MIN_MAX(epi64, s64, 64, tv_vmax_s64, tv_vmin_s64)
+TV_MIN_MAX(epu64, u64, 64, tv_vmax_u64, tv_vmin_u64)

@@ -17,16 +17,14 @@ TROVEC_API __m128i _mm_popcnt_epi64(__m128i a) {
   return tv_m128_u64(vpaddlq_u32(vpaddlq_u16(vpaddlq_u8(vcntq_u8(tv_q_u8(a))))));
 }
 
-/* b where the relation picks it, else a (equal lanes are the same value). */
-#define TV_MINMAX64(name, view, rel)                                         \
+#define TV_MINMAX64(name, view, op)                                          \
   TROVEC_API __m128i name(__m128i a, __m128i b) {                            \
-    return tv_m128_##view(                                                   \
-        vbslq_##view(rel(tv_q_##view(b), tv_q_##view(a)), tv_q_##view(b), tv_q_##view(a))); \
+    return tv_m128_##view(op(tv_q_##view(a), tv_q_##view(b)));               \
   }
-TV_MINMAX64(_mm_max_epi64, s64, vcgtq_s64)
-TV_MINMAX64(_mm_max_epu64, u64, vcgtq_u64)
-TV_MINMAX64(_mm_min_epi64, s64, vcltq_s64)
-TV_MINMAX64(_mm_min_epu64, u64, vcltq_u64)
+TV_MINMAX64(_mm_max_epi64, s64, tv_vmax_s64)
+TV_MINMAX64(_mm_max_epu64, u64, tv_vmax_u64)
+TV_MINMAX64(_mm_min_epi64, s64, tv_vmin_s64)
+TV_MINMAX64(_mm_min_epu64, u64, tv_vmin_u64)
 
 TROVEC_API __m128i _mm_or_epi32(__m128i a, __m128i b) {
   return tv_m128_u32(vorrq_u32(tv_q_u32(a), tv_q_u32(b)));
