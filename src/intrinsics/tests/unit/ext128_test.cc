@@ -117,10 +117,7 @@ TEST(Ext128ReductionTest, OutOfFieldImmediatesAreReduced) {
   __m128i a = Epi32(0x12345678, int32_t(0x9ABCDEF0), 0x0F1E2D3C, -2);
   __m128i b = Epi32(0x0BADF00D, 0x600DCAFE, 7, 1 << 31);
   __m128i c = Epi32(-1, 0, 0x55555555, 0x3C3C3C3C);
-  const struct {
-    int imm, same_as;
-  } ternary[] = {{0x1E8, 0xE8}, {-1, 0xFF}, {-256, 0x00}, {0x7FFFFFFF, 0xFF}, {0x1CA, 0xCA}};
-  for (const auto &k : ternary) {
+  for (const auto &k : kTernaryOutOfField) {
     EXPECT_TRUE(Same(_mm_ternarylogic_epi32(a, b, c, k.imm), _mm_ternarylogic_epi32(a, b, c, k.same_as)));
     EXPECT_TRUE(Same(_mm_ternarylogic_epi64(a, b, c, k.imm), _mm_ternarylogic_epi64(a, b, c, k.same_as)));
   }

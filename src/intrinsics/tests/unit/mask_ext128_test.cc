@@ -18,10 +18,7 @@ bool Same(__m128i a, __m128i b) { return std::memcmp(&a, &b, 16) == 0; }
 
 TEST(MaskExt128Test, ImmediatesAreReducedToTheirFields) {
   __m128i s = Bytes(1), a = Bytes(2), b = Bytes(3);
-  const struct {
-    int imm, same_as;
-  } ternary[] = {{0x1E8, 0xE8}, {-1, 0xFF}, {-256, 0}, {0x7FFFFFCA, 0xCA}};
-  for (const auto &c : ternary) {
+  for (const auto &c : kTernaryOutOfField) {
     EXPECT_TRUE(Same(_mm_mask_ternarylogic_epi32(s, 0x5, a, b, c.imm),
                      _mm_mask_ternarylogic_epi32(s, 0x5, a, b, c.same_as)));
     EXPECT_TRUE(Same(_mm_maskz_ternarylogic_epi64(0x2, s, a, b, c.imm),

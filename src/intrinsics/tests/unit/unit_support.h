@@ -39,6 +39,14 @@ class GuardedPage {
   unsigned char *base_;
 };
 
+// Ternary-logic immediates outside the 8-bit truth table, each with the
+// table it reduces to (its low eight bits).
+struct ImmediateReduction {
+  int imm, same_as;
+};
+inline constexpr ImmediateReduction kTernaryOutOfField[] = {
+    {0x1E8, 0xE8}, {-1, 0xFF}, {-256, 0x00}, {0x7FFFFFFF, 0xFF}, {0x1CA, 0xCA}, {0x7FFFFFCA, 0xCA}};
+
 template <typename T>
 inline T FromBytes(const void *p) {
   T v;
