@@ -38,17 +38,22 @@
 TV_NEON_VIEWS(TV_DEFINE_VIEW)
 #undef TV_DEFINE_VIEW
 
-/* NEON has no 64-bit minimum or maximum: a compare selects (equal lanes
- * are the same value). tv_vmax_s64, tv_vmin_s64, tv_vmax_u64, tv_vmin_u64. */
-#define TV_DEFINE_MINMAX64(view, qtype)                                      \
+/* Minimum and maximum by a compare that selects: max is a where a > b,
+ * else b; min is a where a < b, else b. NEON has no 64-bit integer
+ * minimum or maximum, and this is x86's floating-point rule, not IEEE's:
+ * a NaN in either lane, or equal lanes (+0 and -0 included), give the
+ * second operand's lane bit for bit. tv_vmax_s64, tv_vmin_f32, ... */
+#define TV_DEFINE_SELECT_MIN_MAX(view, qtype)                                \
   static inline qtype tv_vmax_##view(qtype a, qtype b) {                     \
     return vbslq_##view(vcgtq_##view(a, b), a, b);                           \
   }                                                                          \
   static inline qtype tv_vmin_##view(qtype a, qtype b) {                     \
     return vbslq_##view(vcltq_##view(a, b), a, b);                           \
   }
-TV_DEFINE_MINMAX64(s64, int64x2_t)
-TV_DEFINE_MINMAX64(u64, uint64x2_t)
-#undef TV_DEFINE_MINMAX64
+TV_DEFINE_SELECT_MIN_MAX(s64, int64x2_t)
+TV_DEFINE_SELECT_MIN_MAX(u64, uint64x2_t)
+TV_DEFINE_SELECT_MIN_MAX(f32, float32x4_t)
+TV_DEFINE_SELECT_MIN_MAX(f64, float64x2_t)
+#undef TV_DEFINE_SELECT_MIN_MAX
 
 #endif

@@ -20,20 +20,9 @@ TROVEC_API __m128d _mm_sqrt_sd(__m128d a, __m128d b) {
   return a;
 }
 
-/* x86's rule, not IEEE's: max is a where a > b, else b; min is a where
- * a < b, else b. A NaN in either lane, or equal lanes (+0 and -0
- * included), give the second operand's lane bit for bit. */
-#define TV_SELECT_MIN_MAX(view, vtype)                                       \
-  static inline vtype max_##view(vtype a, vtype b) {                         \
-    return vbslq_##view(vcgtq_##view(a, b), a, b);                           \
-  }                                                                          \
-  static inline vtype min_##view(vtype a, vtype b) {                         \
-    return vbslq_##view(vcltq_##view(a, b), a, b);                           \
-  }
-TV_SELECT_MIN_MAX(f32, float32x4_t)
-TV_SELECT_MIN_MAX(f64, float64x2_t)
-TV_FP_FOUR(min, min)
-TV_FP_FOUR(max, max)
+/* x86's rule for min and max (tv_neon.h). */
+TV_FP_FOUR(min, tv_vmin)
+TV_FP_FOUR(max, tv_vmax)
 
 /* a - b in the even lanes, a + b in the odd ones: adding b with the even
  * lanes' sign flipped is the same IEEE operation. */

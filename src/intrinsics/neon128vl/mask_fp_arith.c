@@ -8,8 +8,8 @@
   TV_FP_OP2(sub, view, vsubq_##view)                                         \
   TV_FP_OP2(mul, view, vmulq_##view)                                         \
   TV_FP_OP2(div, view, vdivq_##view)                                         \
-  TV_FP_OP2(max, view, tv_max_##view)                                        \
-  TV_FP_OP2(min, view, tv_min_##view)                                        \
+  TV_FP_OP2(max, view, tv_vmax_##view)                                       \
+  TV_FP_OP2(min, view, tv_vmin_##view)                                       \
   /* The scalar square root is of b's lane 0. */                             \
   static inline __m128i tv_sqrtb_##view##_v(__m128i a, __m128i b) {          \
     (void)a;                                                                 \

@@ -11,19 +11,6 @@
 
 #include "mask_common.h"
 
-/* x86's rule, not IEEE's: max is a where a > b, else b (so b for NaNs,
- * equal values and zeros of either sign); min likewise with a < b. */
-#define TV_FP_VIEW_OPS(view, vtype)                                          \
-  static inline vtype tv_max_##view(vtype a, vtype b) {                      \
-    return vbslq_##view(vcgtq_##view(a, b), a, b);                           \
-  }                                                                          \
-  static inline vtype tv_min_##view(vtype a, vtype b) {                      \
-    return vbslq_##view(vcltq_##view(a, b), a, b);                           \
-  }
-TV_FP_VIEW_OPS(f32, float32x4_t)
-TV_FP_VIEW_OPS(f64, float64x2_t)
-#undef TV_FP_VIEW_OPS
-
 /* Lane width of a view, and the ps/pd and ss/sd suffixes that name it. */
 #define TV_FP_W_f32 32
 #define TV_FP_W_f64 64

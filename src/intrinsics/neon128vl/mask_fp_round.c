@@ -84,7 +84,7 @@ TV_ROUND_FMA_BOTH(fnmsub)
                                                int sae) {                    \
     (void)sae;                                                               \
     return tv_scalar_merge(src, k, a,                                        \
-                           tv_m128_##view(tv_##op##_##view(    \
+                           tv_m128_##view(tv_v##op##_##view(   \
                                tv_q_##view(a), tv_q_##view(b))), w); \
   }                                                                          \
   TROVEC_API __m128i _mm_maskz_##op##_round_##s(__mmask8 k, __m128i a, __m128i b, int sae) { \
