@@ -1,4 +1,5 @@
-/* Lane-by-lane expand and compress of 128-bit vectors.
+/* Lane-by-lane expand and compress of 128-bit vectors (the expand loop
+ * also serves the wider expands).
  *
  * Lanes are eb bytes, n of them; only bits below n of k count. Compress
  * packs the selected lanes of a, in increasing order, from lane 0 up;
@@ -24,10 +25,20 @@ static inline void tv_compress_store(void *p, unsigned k, __m128i a, int eb, int
     if (k >> i & 1) memcpy((unsigned char *)p + j++ * eb, &a.__u8[i * eb], (size_t)eb);
 }
 /* Element j of `from` (a vector's bytes or the caller's memory) to the
- * j-th selected lane; unselected lanes keep r's. */
+ * j-th selected lane of the n lanes at `lanes`; unselected lanes are left
+ * as they are. k may have up to 64 lane bits: the expands of every width
+ * run this one loop. */
+static inline void tv_expand_lanes(unsigned char *lanes, uint64_t k, const void *from, int eb,
+                                   int n) {
+  const unsigned char *src = (const unsigned char *)from;
+  for (int i = 0; i < n && k >> i; i++)
+    if (k >> i & 1) {
+      memcpy(lanes + i * eb, src, (size_t)eb);
+      src += eb;
+    }
+}
 static inline __m128i tv_expand(__m128i r, unsigned k, const void *from, int eb, int n) {
-  for (int i = 0, j = 0; i < n; i++)
-    if (k >> i & 1) memcpy(&r.__u8[i * eb], (const unsigned char *)from + j++ * eb, (size_t)eb);
+  tv_expand_lanes(r.__u8, k, from, eb, n);
   return r;
 }
 

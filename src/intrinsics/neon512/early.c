@@ -5,6 +5,7 @@
 #include <arm_neon.h>
 #include <string.h>
 
+#include "tv_compress128.h"
 #include "tv_internal.h"
 
 /* 64 zero bytes, four NEON stores. */
@@ -21,17 +22,9 @@ TROVEC_API __m512i _mm512_setzero_si512(void) {
 /* Lanes in ascending order: a lane whose mask bit is set takes the next
  * element at mem, the others keep src. Exactly popcount(k) elements are
  * read (element by element, any alignment), nothing beyond them. */
-static inline void tv_expand_lanes(unsigned char *lanes, uint64_t k, int n, int size,
-                                   const unsigned char *mem) {
-  for (int i = 0; i < n && k >> i; i++)
-    if (k >> i & 1) {
-      memcpy(lanes + i * size, mem, (size_t)size);
-      mem += size;
-    }
-}
 #define TV_EXPAND_LOAD(name, type, mtype, n)                                  \
   TROVEC_API type name(type src, mtype k, const void *mem_addr) {              \
-    tv_expand_lanes(src.__u8, (uint64_t)k, n, 64 / n, mem_addr);              \
+    tv_expand_lanes(src.__u8, (uint64_t)k, mem_addr, 64 / n, n);              \
     return src;                                                                \
   }
 TV_EXPAND_LOAD(_mm512_mask_expandloadu_epi8, __m512i, __mmask64, 64)

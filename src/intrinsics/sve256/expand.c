@@ -7,33 +7,21 @@
  *
  * Not part of libtrovec512 until its NEON forms exist. */
 #include "tv_sve256.h"
+#include "tv_compress128.h"
 
 #if !TV_BUILD_512
-
-/* Lane i of out (w bytes each, `lanes` of them) takes the next element of
- * src when bit i of k is set, 0 otherwise. w is a constant at every call,
- * so each element is one load and one store. */
-static inline void tv_expand(unsigned char *out, const unsigned char *src, uint32_t k, int lanes,
-                             int w) {
-  for (int i = 0; i < lanes; i++) {
-    if (k >> i & 1) {
-      memcpy(out + i * w, src, (size_t)w);
-      src += w;
-    } else {
-      memset(out + i * w, 0, (size_t)w);
-    }
-  }
-}
 
 #define TV_EXPAND(sfx, type, mtype, lanes, w)                                \
   TV_SVE256(type, _mm256_maskz_expand_##sfx, (mtype k, type a)) {            \
     type r;                                                                  \
-    tv_expand((unsigned char *)&r, (const unsigned char *)&a, k, lanes, w);  \
+    memset(&r, 0, sizeof r);                                                 \
+    tv_expand_lanes((unsigned char *)&r, k, &a, w, lanes);                   \
     return r;                                                                \
   }                                                                          \
   TV_SVE256(type, _mm256_maskz_expandloadu_##sfx, (mtype k, void const *p)) { \
     type r;                                                                  \
-    tv_expand((unsigned char *)&r, (const unsigned char *)p, k, lanes, w);   \
+    memset(&r, 0, sizeof r);                                                 \
+    tv_expand_lanes((unsigned char *)&r, k, p, w, lanes);                    \
     return r;                                                                \
   }
 
