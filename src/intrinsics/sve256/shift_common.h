@@ -15,46 +15,53 @@
 
 #include "lanes256.h"
 
+/* The governing predicate of the helpers below: one 256-bit value here;
+ * the 512-bit unit defines it as one piece of its values before including
+ * this header, and shares the helpers. */
+#ifndef TV_SHIFT_PG
+#define TV_SHIFT_PG(W) TV_PG256(W)
+#endif
+
 /* Every lane of v shifted by the unsigned 64-bit n. 16- and 32-bit lanes
  * take the wide-element shift by a broadcast 64-bit count. */
 #define TV_SHIFT_BY_N(W, WIDE)                                               \
   static inline TV_SU(W) tv_shl_n##W(TV_SU(W) v, uint64_t n) {                \
-    return svlsl##WIDE##_u##W##_x(TV_PG256(W), v, svdup_n_u64(n));            \
+    return svlsl##WIDE##_u##W##_x(TV_SHIFT_PG(W), v, svdup_n_u64(n));            \
   }                                                                          \
   static inline TV_SU(W) tv_shr_n##W(TV_SU(W) v, uint64_t n) {                \
-    return svlsr##WIDE##_u##W##_x(TV_PG256(W), v, svdup_n_u64(n));            \
+    return svlsr##WIDE##_u##W##_x(TV_SHIFT_PG(W), v, svdup_n_u64(n));            \
   }                                                                          \
   static inline TV_SU(W) tv_sar_n##W(TV_SU(W) v, uint64_t n) {                \
     return svreinterpret_u##W##_s##W(svasr##WIDE##_s##W##_x(                  \
-        TV_PG256(W), svreinterpret_s##W##_u##W(v), svdup_n_u64(n)));          \
+        TV_SHIFT_PG(W), svreinterpret_s##W##_u##W(v), svdup_n_u64(n)));          \
   }                                                                          \
   /* Per lane: each lane by the matching lane of c, read unsigned. */        \
   static inline TV_SU(W) tv_shl_v##W(TV_SU(W) v, TV_SU(W) c) {                \
-    return svlsl_u##W##_x(TV_PG256(W), v, c);                                 \
+    return svlsl_u##W##_x(TV_SHIFT_PG(W), v, c);                                 \
   }                                                                          \
   static inline TV_SU(W) tv_shr_v##W(TV_SU(W) v, TV_SU(W) c) {                \
-    return svlsr_u##W##_x(TV_PG256(W), v, c);                                 \
+    return svlsr_u##W##_x(TV_SHIFT_PG(W), v, c);                                 \
   }                                                                          \
   static inline TV_SU(W) tv_sar_v##W(TV_SU(W) v, TV_SU(W) c) {                \
     return svreinterpret_u##W##_s##W(                                         \
-        svasr_s##W##_x(TV_PG256(W), svreinterpret_s##W##_u##W(v), c));        \
+        svasr_s##W##_x(TV_SHIFT_PG(W), svreinterpret_s##W##_u##W(v), c));        \
   }                                                                          \
   /* hi shifted left by n OR lo shifted right by W - n, per lane, for n in   \
    * 0..W-1: n = 0 shifts lo by W, which gives 0. Rotates pass hi = lo. */   \
   static inline TV_SU(W) tv_funnel_l##W(TV_SU(W) hi, TV_SU(W) lo, TV_SU(W) n) { \
-    svbool_t pg = TV_PG256(W);                                               \
+    svbool_t pg = TV_SHIFT_PG(W);                                               \
     return svorr_u##W##_x(pg, svlsl_u##W##_x(pg, hi, n),                      \
                           svlsr_u##W##_x(pg, lo, svsubr_n_u##W##_x(pg, n, W))); \
   }                                                                          \
   /* lo shifted right by n OR hi shifted left by W - n. */                   \
   static inline TV_SU(W) tv_funnel_r##W(TV_SU(W) hi, TV_SU(W) lo, TV_SU(W) n) { \
-    svbool_t pg = TV_PG256(W);                                               \
+    svbool_t pg = TV_SHIFT_PG(W);                                               \
     return svorr_u##W##_x(pg, svlsr_u##W##_x(pg, lo, n),                      \
                           svlsl_u##W##_x(pg, hi, svsubr_n_u##W##_x(pg, n, W))); \
   }                                                                          \
   /* Each lane of c modulo the lane width; an immediate modulo it. */        \
   static inline TV_SU(W) tv_mod_v##W(TV_SU(W) c) {                            \
-    return svand_n_u##W##_x(TV_PG256(W), c, W - 1);                           \
+    return svand_n_u##W##_x(TV_SHIFT_PG(W), c, W - 1);                           \
   }                                                                          \
   static inline TV_SU(W) tv_mod_i##W(int imm) {                               \
     return svdup_n_u##W((uint##W##_t)((unsigned)imm & (W - 1)));              \

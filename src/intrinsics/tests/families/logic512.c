@@ -1,0 +1,76 @@
+/* 512-bit OR and the lane tests to a mask (test, testn and their masked
+ * forms) against x86 silicon (AVX-512F/BW/DQ): random and edge lanes, lanes
+ * drawn from few values (so that a AND b is often zero in some lanes and
+ * not in others), masks 0, all ones, one half's bits, then random ones
+ * with bits above the lane count. The two halves of every operand
+ * differ. */
+#include "vec128_cases.h"
+
+const char tv_family_name[] = "logic512";
+
+/* Lanes of lane_bytes bytes, each 0 or a single random byte, so a AND b
+ * is zero in about half the lanes. */
+static __m512i sparse(tv_ctx *t, unsigned lane_bytes) {
+  unsigned char p[64];
+  memset(p, 0, sizeof p);
+  for (unsigned i = 0; i < 64; i += lane_bytes) {
+    uint64_t x = tv_rand(t);
+    if (x & 1) p[i + (x >> 8) % lane_bytes] = (unsigned char)(1u << (x >> 16) % 8);
+  }
+  __m512i r;
+  memcpy(&r, p, 64);
+  return r;
+}
+
+/* Round i's mask: 0, all ones, low half only, high half only, random. */
+static uint64_t round_mask(tv_ctx *t, int i) {
+  static const uint64_t fixed[4] = {0, ~0ull, 0x00000000FFFFFFFFull, 0xFFFFFFFF00000000ull};
+  return i < 4 ? fixed[i] : tv_rand(t);
+}
+
+#define AS(type, v)                                                          \
+  ({                                                                         \
+    __typeof__(v) from_ = (v);                                               \
+    type as_;                                                                \
+    memcpy(&as_, &from_, sizeof as_);                                        \
+    as_;                                                                     \
+  })
+
+static void or_forms(tv_ctx *t) {
+  for (int i = 0; i < TV_ROUNDS; i++) {
+    TV_RAND(__m512i, a, i & 1 ? TV_LF32 : TV_LF64);
+    TV_RAND(__m512i, b, TV_I32);
+    __m512i r[5] = {_mm512_or_epi32(a, b), _mm512_or_epi64(a, b), _mm512_or_si512(a, b),
+                    AS(__m512i, _mm512_or_ps(AS(__m512, a), AS(__m512, b))),
+                    AS(__m512i, _mm512_or_pd(AS(__m512d, a), AS(__m512d, b)))};
+    TV_OUT(t, "_mm512_or_*", r);
+  }
+}
+
+#define TESTS(W, K)                                                          \
+  {                                                                          \
+    K m_[4] = {_mm512_test_epi##W##_mask(a, b), _mm512_testn_epi##W##_mask(a, b), \
+               _mm512_mask_test_epi##W##_mask((K)k, a, b),                   \
+               _mm512_mask_testn_epi##W##_mask((K)k, a, b)};                 \
+    TV_OUT(t, "[mask_]test[n]_epi" #W "_mask", m_);                          \
+  }
+static void tests(tv_ctx *t) {
+  for (int i = 0; i < TV_ROUNDS; i++) {
+    unsigned w = 1u << (i % 4);
+    __m512i a, b;
+    if (i % 3) {
+      a = sparse(t, w), b = sparse(t, w);
+      if (i % 3 == 2) b = a;
+    } else {
+      TV_FILL(t, a, TV_BYTES);
+      TV_FILL(t, b, TV_I8);
+    }
+    uint64_t k = round_mask(t, i / 2);
+    TESTS(8, __mmask64) TESTS(16, __mmask32) TESTS(32, __mmask16) TESTS(64, __mmask8)
+  }
+}
+
+void tv_family_run(tv_ctx *t) {
+  or_forms(t);
+  tests(t);
+}

@@ -1,0 +1,120 @@
+/* 512-bit shifts, rotates and funnel shifts against x86 silicon
+ * (AVX-512F/BW/VBMI2): every immediate 0-255 of the immediate shifts,
+ * byte shifts, rotates and funnel shifts, with the masked immediate shifts
+ * of every lane width; count vectors whose low 64 bits are small, powers
+ * of two up to 2^63 or anything, with junk high bits; per-lane counts
+ * within twice the width, negative or huge; masks with only low-half or
+ * only high-half bits, then random ones. The two halves of every operand
+ * differ.
+ *
+ * The immediate sweep emits one digest per immediate (all its forms), and
+ * the results themselves for the immediates at the lane-width edges.
+ * Counts above 255 have no x86 result; the unit tests hold them. */
+#include "lanes256_cases.h"
+
+const char tv_family_name[] = "shift512";
+
+#define I __m512i
+#define ROUNDS 12
+
+/* Per-lane counts for w-bit lanes, four 128-bit parts. */
+static inline __m512i tv_lane_counts512(tv_ctx *t, unsigned w) {
+  __m512i c;
+  for (int q = 0; q < 4; q++) {
+    __m128i p = tv_lane_counts(t, w);
+    memcpy((char *)&c + 16 * q, &p, 16);
+  }
+  return c;
+}
+
+/* The mask of round i for n lanes: the edge cases of lanes256_cases.h,
+ * then only one half's bits, then random. */
+static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
+  uint32_t half = n >= 32 ? 0xFFFFu : (1u << n / 2) - 1;
+  switch (i) {
+    case 7: return half;
+    case 8: return half << n / 2;
+    default: return tv_mask256_case(t, i, n);
+  }
+}
+
+/* Plain, mask and maskz forms of _mm512_<op>_epi<W>(a, x). */
+#define FORMS(op, W, K, x)                                                   \
+  {                                                                          \
+    I r_[3] = {_mm512_##op##_epi##W(a, x), _mm512_mask_##op##_epi##W(src, (K)k, a, x), \
+               _mm512_maskz_##op##_epi##W((K)k, a, x)};                      \
+    TV_OUT(t, "_mm512_" #op "_epi" #W, r_);                                  \
+  }
+
+#define BY_VECTOR(W, K, n)                                                   \
+  for (int i_ = 0; i_ < ROUNDS; i_++) {                                      \
+    uint32_t k = mask512_case(t, i_, n);                                     \
+    TV_RAND(I, src, TV_I##W);                                                \
+    TV_RAND(I, a, TV_I##W);                                                  \
+    TV_RAND(I, b, TV_I##W);                                                  \
+    __m128i c = tv_count_vector(t, W);                                       \
+    I v = tv_lane_counts512(t, W);                                           \
+    FORMS(sll, W, K, c) FORMS(srl, W, K, c) FORMS(sra, W, K, c)              \
+    FORMS(sllv, W, K, v) FORMS(srlv, W, K, v) FORMS(srav, W, K, v)           \
+    I f_[2] = {_mm512_shldv_epi##W(a, b, v), _mm512_shrdv_epi##W(a, b, v)};   \
+    TV_OUT(t, "funnel by lane, epi" #W, f_);                                 \
+  }
+#define ROTATE_BY_VECTOR(W)                                                  \
+  for (int i_ = 0; i_ < ROUNDS; i_++) {                                      \
+    TV_RAND(I, a, TV_I##W);                                                  \
+    I v = tv_lane_counts512(t, W);                                           \
+    I r_[2] = {_mm512_rolv_epi##W(a, v), _mm512_rorv_epi##W(a, v)};          \
+    TV_OUT(t, "rotate by lane, epi" #W, r_);                                 \
+  }
+static void by_vector(tv_ctx *t) {
+  BY_VECTOR(16, __mmask32, 32) BY_VECTOR(32, __mmask16, 16) BY_VECTOR(64, __mmask8, 8)
+  ROTATE_BY_VECTOR(32) ROTATE_BY_VECTOR(64)
+}
+
+/* All forms of one immediate, into r (count 26 x 64 bytes). */
+#define MASKED_IMM(W, K, k, imm)                                                  \
+  _mm512_mask_slli_epi##W(src, (K)(k), a, imm), _mm512_maskz_slli_epi##W((K)(k), a, imm), \
+  _mm512_mask_srli_epi##W(src, (K)(k), a, imm), _mm512_maskz_srli_epi##W((K)(k), a, imm), \
+  _mm512_mask_srai_epi##W(src, (K)(k), a, imm), _mm512_maskz_srai_epi##W((K)(k), a, imm)
+#define IMM_FORMS(imm)                                                       \
+  I r_[26] = {_mm512_slli_epi16(a, imm), _mm512_srli_epi16(a, imm), _mm512_srai_epi16(a, imm), \
+              _mm512_slli_epi32(a, imm), _mm512_srli_epi32(a, imm), _mm512_srai_epi32(a, imm), \
+              _mm512_slli_epi64(a, imm), _mm512_srli_epi64(a, imm), _mm512_srai_epi64(a, imm), \
+              _mm512_bslli_epi128(a, imm),                                   \
+              _mm512_rol_epi32(a, imm), _mm512_ror_epi32(a, imm),            \
+              _mm512_rol_epi64(a, imm), _mm512_ror_epi64(a, imm),            \
+              _mm512_shldi_epi16(a, b, imm), _mm512_shrdi_epi16(a, b, imm),  \
+              _mm512_shldi_epi32(a, b, imm), _mm512_shrdi_epi32(a, b, imm),  \
+              _mm512_shldi_epi64(a, b, imm), _mm512_shrdi_epi64(a, b, imm),  \
+              MASKED_IMM(16, __mmask32, k, imm), MASKED_IMM(32, __mmask16, k, imm)};   \
+  I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)}
+/* Immediates where a lane width starts or ends: every result. */
+static int edge_imm(int n) {
+  switch (n) {
+    case 0: case 1: case 7: case 8: case 15: case 16: case 17: case 31: case 32:
+    case 33: case 63: case 64: case 65: case 127: case 128: case 255: return 1;
+    default: return 0;
+  }
+}
+#define IMM_CASE(imm)                                                        \
+  {                                                                          \
+    TV_RAND(I, src, TV_BYTES);                                               \
+    TV_RAND(I, a, TV_I16);                                                   \
+    TV_RAND(I, b, TV_BYTES);                                                 \
+    uint32_t k = mask512_case(t, (int)(tv_rand(t) % 12), 32);                \
+    IMM_FORMS(imm);                                                          \
+    if (edge_imm(imm)) {                                                     \
+      TV_OUT(t, "immediate forms", r_);                                      \
+      TV_OUT(t, "masked immediate shifts, epi64", m_);                       \
+    } else {                                                                 \
+      uint64_t d_ = tv_digest(TV_DIGEST_SEED, r_, sizeof r_);                \
+      d_ = tv_digest(d_, m_, sizeof m_);                                     \
+      TV_OUT(t, "immediate forms (digest)", d_);                             \
+    }                                                                        \
+  }
+static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }
+
+void tv_family_run(tv_ctx *t) {
+  by_vector(t);
+  immediates(t);
+}

@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "store512|-mavx512f -mavx512fp16|avx512f")
