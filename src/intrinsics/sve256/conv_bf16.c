@@ -5,15 +5,11 @@
  * 16 bits above 16 zero bits. */
 #include "conv_common.h"
 
-static inline svuint32_t tv_cv_cvtneps_pbh(const void *a) {
-  svfloat32_t v = svld1_f32(tv_pg256(32), a);
+static inline svuint32_t tv_cv_cvtneps_pbh(svbool_t pg, const void *a) {
+  svfloat32_t v = svld1_f32(pg, a);
   svbfloat16_t h = TV_UNDER_FPCR(tv_fpcr_bf16(tv_saved_), svbfloat16_t,
-                                 svcvt_bf16_f32_x(tv_pg256(32), v), v);
+                                 svcvt_bf16_f32_x(pg, v), v);
   return svreinterpret_u32(h);
-}
-static inline svuint32_t tv_cv_cvtpbh_ps(const void *a) {
-  svbool_t pg = tv_pg256(32);
-  return svlsl_n_u32_x(pg, svld1uh_u32(pg, a), 16);
 }
 
 TV_CV_ALL3(cvtneps_pbh, __m128bh, __m256, __mmask8, 32, 16, 8)
@@ -28,7 +24,7 @@ TV_CV_ALL3(cvtpbh_ps, __m256, __m128bh, __mmask8, 32, 32, 8)
     TV_CV_ST(32, 16)(pick_a, &(r).__u16[8], va);                             \
   } while (0)
 #define READ_BOTH                                                            \
-  svuint32_t va = tv_cv_cvtneps_pbh(&a), vb = tv_cv_cvtneps_pbh(&b);         \
+  svuint32_t va = tv_cv_cvtneps_pbh(tv_pg256(32), &a), vb = tv_cv_cvtneps_pbh(tv_pg256(32), &b);         \
   __asm__ volatile("" : "+w"(va), "+w"(vb) : : "memory")
 TV_CV_FORM(__m256bh, _mm256_cvtne2ps_pbh, (__m256 a, __m256 b)) {
   READ_BOTH;

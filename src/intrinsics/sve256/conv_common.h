@@ -1,8 +1,9 @@
 /* Shapes shared by the 256-bit SVE conversions.
  *
- * Every conversion is one kernel: it loads its source from the operand's
- * storage and returns the converted lanes in containers of one element
- * width N (a narrow result lane sits in the low bits of its container, as
+ * Every conversion is one kernel (conv_kernels.h, shared with the 512-bit
+ * unit): it loads its source from the operand's storage under the 32-byte
+ * governing predicate and returns the converted lanes in containers of one
+ * element width N (a narrow result lane sits in the low bits of its container, as
  * SVE's narrowing conversions leave it). The exported forms then store
  * the containers through one predicate into the result:
  *   - unmasked: all lanes, into a result whose bytes above the converted
@@ -30,6 +31,7 @@
 
 #include "tv_internal.h"
 #include "tv_sve256.h"
+#include "conv_kernels.h"
 
 /* Store of n-bit elements from N-bit containers: TV_CV_ST(N, n). */
 #define TV_CV_ST(N, n) TV_CV_ST_##N##_##n
@@ -75,7 +77,7 @@
  *   TV_CV_ZEROED _mm256_maskz_<sfx>(k, a) */
 #define TV_CV_PLAIN(sfx, rt, at, N, n, L)                                    \
   TV_CV_FORM(rt, _mm256_##sfx, (at a)) {                                     \
-    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
+    svuint##N##_t v = tv_cv_##sfx(tv_pg256(N), &a);                                       \
     rt r;                                                                    \
     if ((L) * (n) / 8 < sizeof(rt)) TV_CV_ZERO(r);                           \
     TV_CV_ST(N, n)(tv_pg256(N), &r, v);                                     \
@@ -83,7 +85,7 @@
   }
 #define TV_CV_MERGE(sfx, rt, at, kt, N, n, L)                                \
   TV_CV_FORM(rt, _mm256_mask_##sfx, (rt src, kt k, at a)) {                  \
-    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
+    svuint##N##_t v = tv_cv_##sfx(tv_pg256(N), &a);                                       \
     rt r;                                                                    \
     if (sizeof(rt) == 32) {                                                  \
       svuint##N##_t s = svld1_u##N(tv_pg256(N), (const void *)&src);        \
@@ -96,7 +98,7 @@
   }
 #define TV_CV_ZEROED(sfx, rt, at, kt, N, n, L)                               \
   TV_CV_FORM(rt, _mm256_maskz_##sfx, (kt k, at a)) {                         \
-    svuint##N##_t v = tv_cv_##sfx(&a);                                       \
+    svuint##N##_t v = tv_cv_##sfx(tv_pg256(N), &a);                                       \
     rt r;                                                                    \
     if (sizeof(rt) == 32) {                                                  \
       v = svsel_u##N(MaskToPredicate(k, N), v, svdup_n_u##N(0));                 \

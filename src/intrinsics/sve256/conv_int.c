@@ -7,59 +7,6 @@
  * of each lane. */
 #include "conv_common.h"
 
-/* Extension: kernel name, load, N-bit result lanes. */
-#define EXTEND(sfx, load, N)                                                 \
-  static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    return svreinterpret_u##N(load(tv_pg256(N), a));                        \
-  }
-EXTEND(cvtepi8_epi16, svld1sb_s16, 16)
-EXTEND(cvtepi8_epi32, svld1sb_s32, 32)
-EXTEND(cvtepi8_epi64, svld1sb_s64, 64)
-EXTEND(cvtepi16_epi32, svld1sh_s32, 32)
-EXTEND(cvtepi16_epi64, svld1sh_s64, 64)
-EXTEND(cvtepi32_epi64, svld1sw_s64, 64)
-EXTEND(cvtepu8_epi16, svld1ub_u16, 16)
-EXTEND(cvtepu8_epi32, svld1ub_u32, 32)
-EXTEND(cvtepu8_epi64, svld1ub_u64, 64)
-EXTEND(cvtepu16_epi32, svld1uh_u32, 32)
-EXTEND(cvtepu16_epi64, svld1uh_u64, 64)
-EXTEND(cvtepu32_epi64, svld1uw_u64, 64)
-
-/* Narrowing from N-bit lanes: low bits, signed clamp, unsigned clamp. */
-#define TRUNCATE(sfx, N)                                                     \
-  static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    return svld1_u##N(tv_pg256(N), a);                                      \
-  }
-#define CLAMP_SIGNED(sfx, N, lo, hi)                                         \
-  static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = tv_pg256(N);                                              \
-    svint##N##_t v = svld1_s##N(pg, a);                                      \
-    return svreinterpret_u##N(svmax_n_s##N##_x(pg, svmin_n_s##N##_x(pg, v, hi), lo)); \
-  }
-#define CLAMP_UNSIGNED(sfx, N, hi)                                           \
-  static inline svuint##N##_t tv_cv_##sfx(const void *a) {                   \
-    svbool_t pg = tv_pg256(N);                                              \
-    return svmin_n_u##N##_x(pg, svld1_u##N(pg, a), hi);                      \
-  }
-TRUNCATE(cvtepi16_epi8, 16)
-TRUNCATE(cvtepi32_epi8, 32)
-TRUNCATE(cvtepi32_epi16, 32)
-TRUNCATE(cvtepi64_epi8, 64)
-TRUNCATE(cvtepi64_epi16, 64)
-TRUNCATE(cvtepi64_epi32, 64)
-CLAMP_SIGNED(cvtsepi16_epi8, 16, INT8_MIN, INT8_MAX)
-CLAMP_SIGNED(cvtsepi32_epi8, 32, INT8_MIN, INT8_MAX)
-CLAMP_SIGNED(cvtsepi32_epi16, 32, INT16_MIN, INT16_MAX)
-CLAMP_SIGNED(cvtsepi64_epi8, 64, INT8_MIN, INT8_MAX)
-CLAMP_SIGNED(cvtsepi64_epi16, 64, INT16_MIN, INT16_MAX)
-CLAMP_SIGNED(cvtsepi64_epi32, 64, INT32_MIN, INT32_MAX)
-CLAMP_UNSIGNED(cvtusepi16_epi8, 16, UINT8_MAX)
-CLAMP_UNSIGNED(cvtusepi32_epi8, 32, UINT8_MAX)
-CLAMP_UNSIGNED(cvtusepi32_epi16, 32, UINT16_MAX)
-CLAMP_UNSIGNED(cvtusepi64_epi8, 64, UINT8_MAX)
-CLAMP_UNSIGNED(cvtusepi64_epi16, 64, UINT16_MAX)
-CLAMP_UNSIGNED(cvtusepi64_epi32, 64, UINT32_MAX)
-
 #define I256 __m256i
 #define I128 __m128i
 
@@ -104,7 +51,7 @@ TV_CV_ALL3(cvtusepi64_epi32, I128, I256, __mmask8, 64, 32, 4)
 #define STORE(from, to, kt, N, n)                                            \
   TV_CV_FORM(void, _mm256_mask_cvt##from##_storeu_##to,                      \
              (void *base_addr, kt k, I256 a)) {                              \
-    TV_CV_ST(N, n)(MaskToPredicate(k, N), base_addr, tv_cv_cvt##from##_##to(&a));\
+    TV_CV_ST(N, n)(MaskToPredicate(k, N), base_addr, tv_cv_cvt##from##_##to(tv_pg256(N), &a));\
   }
 #define STORES(from, kt, N)                                                  \
   STORE(from, epi8, kt, N, 8)                                                \
