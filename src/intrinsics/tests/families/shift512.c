@@ -71,13 +71,13 @@ static void by_vector(tv_ctx *t) {
   ROTATE_BY_VECTOR(32) ROTATE_BY_VECTOR(64)
 }
 
-/* All forms of one immediate, into r (count 26 x 64 bytes). */
+/* All forms of one immediate, into r_ (32) and m_ (6). */
 #define MASKED_IMM(W, K, k, imm)                                                  \
   _mm512_mask_slli_epi##W(src, (K)(k), a, imm), _mm512_maskz_slli_epi##W((K)(k), a, imm), \
   _mm512_mask_srli_epi##W(src, (K)(k), a, imm), _mm512_maskz_srli_epi##W((K)(k), a, imm), \
   _mm512_mask_srai_epi##W(src, (K)(k), a, imm), _mm512_maskz_srai_epi##W((K)(k), a, imm)
 #define IMM_FORMS(imm)                                                       \
-  I r_[26] = {_mm512_slli_epi16(a, imm), _mm512_srli_epi16(a, imm), _mm512_srai_epi16(a, imm), \
+  I r_[32] = {_mm512_slli_epi16(a, imm), _mm512_srli_epi16(a, imm), _mm512_srai_epi16(a, imm), \
               _mm512_slli_epi32(a, imm), _mm512_srli_epi32(a, imm), _mm512_srai_epi32(a, imm), \
               _mm512_slli_epi64(a, imm), _mm512_srli_epi64(a, imm), _mm512_srai_epi64(a, imm), \
               _mm512_bslli_epi128(a, imm),                                   \

@@ -132,6 +132,19 @@ int main(void) {
     SAME(_mm512_roundscale_pd, __m512d, da, round * 33);
     SAME(_mm512_scalef_round_ps, __m512, fa, fb, 10);
     SAME(_mm512_rcp14_pd, __m512d, da);
+
+    SAME(_mm512_slli_epi32, __m512i, a, (unsigned)round * 5);
+    SAME(_mm512_mask_srav_epi16, __m512i, s, (__mmask32)k, a, b);
+    SAME(_mm512_shrdv_epi64, __m512i, a, b, s);
+    SAME(_mm512_or_si512, __m512i, a, b);
+    SAME(_mm512_ternarylogic_epi64, __m512i, a, b, s, (int)(k & 0xFF));
+    SAME(_mm512_test_epi8_mask, __mmask64, a, b);
+    SAME(_mm512_mask_testn_epi32_mask, __mmask16, (__mmask16)k, a, b);
+    SAME(_mm512_cvtepu8_epi16, __m512i, _mm512_castsi512_si256(a));
+    SAME(_mm512_cvtps_epu32, __m512i, fa);
+    SAME(_mm512_mask_cvt_roundps_epi32, __m512i, s, (__mmask16)k, fa, 9);
+    SAME(_mm512_cvtpd_ph, __m128h, da);
+    SAME(_mm512_ceil_ps, __m512, fa);
   }
   return failures != 0;
 }
