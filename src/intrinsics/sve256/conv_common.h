@@ -23,9 +23,10 @@
  *
  * Predicates come from the unit's frame (tv_sve256.h: the governing
  * predicate, MaskToPredicate). Nothing here reads the vector length or
- * uses a predicate image, so the same code runs in the 512-bit build,
- * where it stands in (a weak export) until a NEON form is exported
- * there. */
+ * uses a predicate image, so the same code runs in the 512-bit build.
+ * There it exports only the half-precision and bfloat16 conversions,
+ * which exist on SVE alone; the others wait for their NEON forms and are
+ * kept out of that build with #if !TV_BUILD_512. */
 #ifndef TV_SVE256_CONV_COMMON_H
 #define TV_SVE256_CONV_COMMON_H
 
@@ -45,19 +46,10 @@
 #define TV_CV_ST_64_16(pg, p, v) svst1h_u64(pg, (uint16_t *)(p), v)
 #define TV_CV_ST_64_32(pg, p, v) svst1w_u64(pg, (uint32_t *)(p), v)
 
-/* The exported form, as the frame's TV_SVE256 but weak in libtrovec512,
- * so that a NEON form exported there later takes the name without any
- * change here. */
-#if TV_BUILD_512
-#define TV_CV_EXPORT(plain, twin)                                            \
-  extern __typeof__(twin) plain                                              \
-      __attribute__((weak, alias(#twin), visibility("default")));
-#else
-#define TV_CV_EXPORT(plain, twin) TROVEC_EXPORT_TWIN(plain, twin)
-#endif
+/* The exported form, as the frame's TV_SVE256. */
 #define TV_CV_FORM(ret, name, params)                                        \
   TV_HIDDEN ret name##_sve params;                                           \
-  TV_CV_EXPORT(name, name##_sve)                                             \
+  TROVEC_EXPORT_TWIN(name, name##_sve)                                       \
   TV_HIDDEN ret name##_sve params
 
 /* Result start: zero, or src, with bytes from `keep` on cleared. */

@@ -7,6 +7,9 @@
  * of each lane. */
 #include "conv_common.h"
 
+/* None of these exists on SVE alone: libtrovec512 waits for the NEON forms. */
+#if !TV_BUILD_512
+
 #define I256 __m256i
 #define I128 __m128i
 
@@ -69,3 +72,5 @@ STORE(usepi64, epi16, __mmask8, 64, 16)
 STORE(epi64, epi32, __mmask8, 64, 32)
 STORE(sepi64, epi32, __mmask8, 64, 32)
 STORE(usepi64, epi32, __mmask8, 64, 32)
+
+#endif /* !TV_BUILD_512 */

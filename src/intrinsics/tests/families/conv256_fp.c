@@ -1,15 +1,15 @@
-/* 256-bit conversions between integers, single and double precision,
- * F16C's half-precision forms and bfloat16, against x86 silicon
- * (AVX2, F16C, AVX-512F/VL/DQ, AVX512_BF16).
+/* 256-bit conversions between integers, single and double precision and
+ * F16C's half-precision forms, against x86 silicon (AVX2, F16C,
+ * AVX-512F/VL/DQ). libtrovec only: libtrovec512 waits for their NEON
+ * forms (the bfloat16 conversions, which both builds export, are in
+ * conv256_bf16).
  *
  * Every float-to-integer member runs in all four MXCSR directions over
  * the threshold grid (+-2^31, +-2^32, +-2^63, +-2^64 and neighbours, the
  * halfway cases near the 32-bit limits, +-0.4, +-0.6, -0.0, NaN, +-inf;
  * the masked forms under random masks) and over random lanes mixed with
  * those values; _mm256_cvtps_ph runs with every immediate 0 to 255 in
- * each direction, its masked forms with every immediate; the bfloat16
- * conversions run in every direction with flush-to-zero off and on,
- * which must not change their results. */
+ * each direction, its masked forms with every immediate. */
 #include "conv256_cases.h"
 
 const char tv_family_name[] = "conv256_fp";
@@ -108,33 +108,9 @@ static void to_half_masked(tv_ctx *t) {
   TV_REP256(MASKED_PH)
 }
 
-static void bfloat16(tv_ctx *t) {
-  CONV(_mm256_cvtneps_pbh, __m256, TV_LF32, TV_EXACT)
-  MASKED(cvtneps_pbh, __m128bh, __m256, K8, 8, TV_LF32, TV_EXACT)
-  for (int i = 0; i < tv_case_rounds; i++) {
-    TV_RAND(__m256, a, TV_LF32);
-    TV_RAND(__m256, b, TV_LF32);
-    TV_RAND(__m256bh, src, TV_BYTES);
-    unsigned k = (unsigned)tv_rand(t);
-    __m256bh r[3] = {_mm256_cvtne2ps_pbh(a, b), _mm256_mask_cvtne2ps_pbh(src, (K16)k, a, b),
-                     _mm256_maskz_cvtne2ps_pbh((K16)(k >> 16), a, b)};
-    TV_OUT(t, "_mm256_cvtne2ps_pbh forms", r);
-  }
-  CONV(_mm256_cvtpbh_ps, __m128bh, TV_I16, TV_F32)
-  MASKED(cvtpbh_ps, __m256, __m128bh, K8, 8, TV_I16, TV_F32)
-}
-
 void tv_family_run(tv_ctx *t) {
   tv_case_rounds = 16;
   TV_EACH_DIRECTION(t, (to_integer(t), to_floating(t), to_half(t)));
   to_half_masked(t);
-  tv_case_rounds = 8;
-  for (int flush = 0; flush < 2; flush++) {
-    _MM_SET_FLUSH_ZERO_MODE(flush ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
-    tv_fpcr_resync(t);
-    TV_EACH_DIRECTION(t, bfloat16(t));
-  }
-  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_OFF);
-  tv_fpcr_resync(t);
   tv_case_rounds = TV_ROUNDS;
 }

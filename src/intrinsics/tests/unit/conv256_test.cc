@@ -12,6 +12,10 @@
 
 namespace {
 
+// The narrowing stores and F16C's cvtps_ph forms are exported by libtrovec
+// only (libtrovec512 waits for their NEON forms).
+#if TROVEC_EXPECTED_VL == 32
+
 struct NarrowStore {
   const char *name;
   void (*store)(void *, unsigned, __m256i);
@@ -127,6 +131,8 @@ TEST(Conv256Test, HalfPrecisionImmediatesKeepBitsZeroToTwo) {
   }
 }
 
+#endif  // TROVEC_EXPECTED_VL == 32
+
 // Calls fn with x0 to x3 as given and its result buffer (x8) at `result`:
 // the calling convention lets a caller place it at an operand's own copy,
 // which C cannot express.
@@ -144,14 +150,25 @@ void CallWithResultAt(const void *fn, void *result, uint64_t a0, uint64_t a1 = 0
 }
 uint64_t Addr(const void *p) { return reinterpret_cast<uint64_t>(p); }
 
-TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
+// Operands for the aliasing cases: f has out-of-range lanes, src a
+// pattern no conversion gives.
+struct Operands {
   __m256 f, g;
   __m256i src;
-  for (int i = 0; i < 8; i++) {
-    f.__f32[i] = i & 1 ? -3e9f : 1.5f * static_cast<float>(i) - 4.25f;
-    g.__f32[i] = 7e-3f * static_cast<float>(i + 1);
-    src.__u32[i] = 0xA5A5A5A5u + i;
+  Operands() {
+    for (int i = 0; i < 8; i++) {
+      f.__f32[i] = i & 1 ? -3e9f : 1.5f * static_cast<float>(i) - 4.25f;
+      g.__f32[i] = 7e-3f * static_cast<float>(i + 1);
+      src.__u32[i] = 0xA5A5A5A5u + i;
+    }
   }
+};
+
+#if TROVEC_EXPECTED_VL == 32
+TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
+  const Operands o;
+  const __m256 f = o.f;
+  const __m256i src = o.src;
   const unsigned k = 0x5A;
   // Each case: the normal call's result, then the same call writing its
   // result over the operand it reads last.
@@ -168,6 +185,13 @@ TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
   a = f;
   CallWithResultAt(reinterpret_cast<const void *>(&_mm256_maskz_cvttps_epu32), &a, k, Addr(&a));
   EXPECT_EQ(std::memcmp(&a, &want2, 32), 0) << "maskz_cvttps_epu32 over a";
+}
+#endif  // TROVEC_EXPECTED_VL == 32
+
+TEST(Conv256Test, Bfloat16ResultMayBeAnOperandsStorage) {
+  const Operands o;
+  const __m256 f = o.f, g = o.g;
+  const __m256i src = o.src;
   for (unsigned kk : {0xFFFFu, 0x0FF0u}) {
     const __m256bh want3 =
         kk == 0xFFFF ? _mm256_cvtne2ps_pbh(f, g) : _mm256_mask_cvtne2ps_pbh(src, kk, f, g);
