@@ -30,6 +30,8 @@ TV_SVE256(__m256i, _mm256_alignr_epi8, (__m256i a, __m256i b, int imm)) {
 }
 #endif
 
+/* libtrovec512 does not export alignr_epi32/64 yet. */
+#if !TV_BUILD_512
 /* b then a in one 64-byte buffer; the result is the 32 bytes at the
  * chosen element. */
 #define TV_ALIGNR(W, n)                                                      \
@@ -44,4 +46,4 @@ TV_SVE256(__m256i, _mm256_alignr_epi8, (__m256i a, __m256i b, int imm)) {
   TV_P_MASKZ(__m256i, _mm256_maskz_alignr_epi##W, W, (__m256i a, __m256i b, int imm), align##W(a, b, imm))
 TV_ALIGNR(32, 8)
 TV_ALIGNR(64, 4)
-
+#endif

@@ -4,7 +4,7 @@
  * width (a count of 0 returns a).
  *
  * The 24 masked forms exist only as SVE forms, so both builds export
- * them; the unmasked forms stand in for NEON forms in libtrovec512. */
+ * them; the unmasked forms are libtrovec's only for now. */
 #include "shift_common.h"
 
 /* shld: a high, b low; shrd: b high, a low. */
@@ -53,6 +53,9 @@ TV_FUNNELS(TV_MASKED, 16)
 TV_FUNNELS(TV_MASKED, 32)
 TV_FUNNELS(TV_MASKED, 64)
 
+/* libtrovec512 does not export the unmasked forms yet. */
+#if !TV_BUILD_512
 TV_FUNNELS(TV_FUNNEL_PLAIN, 16)
 TV_FUNNELS(TV_FUNNEL_PLAIN, 32)
 TV_FUNNELS(TV_FUNNEL_PLAIN, 64)
+#endif

@@ -4,6 +4,9 @@
  * inline; zero-masked forms call the unmasked export. */
 #include "permute_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 /* Clamp each W-bit signed lane to [lo, hi] and keep its low half. Result
  * lane i (of H bits) lies in 128-bit lane L = i / 2Q (Q = 128 / W source
  * lanes per 128-bit lane) and takes source lane L Q + (i mod Q) of a, or
@@ -31,4 +34,4 @@ TV_PACK(packs_epi16, 16, 8, -128, 127)
 TV_PACK(packs_epi32, 32, 16, -32768, 32767)
 TV_PACK(packus_epi16, 16, 8, 0, 255)
 TV_PACK(packus_epi32, 32, 16, 0, 65535)
-
+#endif

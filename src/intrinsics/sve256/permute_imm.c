@@ -6,6 +6,9 @@
  * the fields named are ignored. */
 #include "permute_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 /* 64-bit lane i = a[(imm >> 2i) & 3]; the immediate sign-extended. */
 #define TV_X64(a, imm)                                                       \
   svtbl_u64(TV_LDW(64, a), TV_AND(64, TV_SHR(64, svdup_n_u64((uint64_t)(int64_t)(imm)), svindex_u64(0, 2)), 3))
@@ -88,4 +91,4 @@ static inline svuint16_t half_fields(int imm, unsigned upper) {
   TV_P_MASKZ_CALL(__m256i, _mm256_maskz_##name, 16, (__m256i a, int imm), _mm256_##name, (a, imm))
 TV_HALF_FORMS(shufflehi_epi16, 4)
 TV_HALF_FORMS(shufflelo_epi16, 0)
-
+#endif

@@ -8,6 +8,9 @@
  * receives the selected halves. */
 #include "permute_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 /* Bits 0-3 of imm choose the lower half, bits 4-7 the upper: bit 3 (7)
  * zero, bit 1 (5) b over a, bit 0 (4) the upper half of that source;
  * bits 2 and 6 and those above 7 are ignored. */
@@ -52,4 +55,4 @@ TV_SHUFFLE_HALVES(__m256i, i32x4, 32)
 TV_SHUFFLE_HALVES(__m256, f32x4, 32)
 TV_SHUFFLE_HALVES(__m256i, i64x2, 64)
 TV_SHUFFLE_HALVES(__m256d, f64x2, 64)
-
+#endif

@@ -18,6 +18,8 @@ TV_SVE256(__m256h, _mm256_permutex2var_ph, (__m256h a, __m256i idx, __m256h b)) 
   return TV_STW(16, TV_X2VAR(a, idx, b, 16));
 }
 
+/* libtrovec512 does not export the forms below yet. */
+#if !TV_BUILD_512
 /* permutexvar(idx, a): lane i = a[idx[i] & (lanes - 1)]. The byte form
  * zero-masks inline, the others through their unmasked export. */
 #define TV_PERMUTEXVAR(T, sfx, W)                                            \
@@ -94,4 +96,4 @@ TV_VAR_FORMS(__m256d, pd, 64, TV_VAR_PD(a, b))
 TV_P_PLAIN(__m256i, _mm256_shuffle_epi8, 8, (__m256i a, __m256i b), TV_SHUFFLE8(a, b))
 TV_P_MASK(__m256i, _mm256_mask_shuffle_epi8, 8, (__m256i a, __m256i b), TV_SHUFFLE8(a, b))
 TV_P_MASKZ(__m256i, _mm256_maskz_shuffle_epi8, 8, (__m256i a, __m256i b), TV_SHUFFLE8(a, b))
-
+#endif

@@ -4,6 +4,9 @@
  * result for every int value since the width divides 256. */
 #include "shift_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 #define TV_ROTATES(W)                                                        \
   TV_FORMS_A(rol_epi##W, W, int imm, int imm, tv_funnel_l##W(va, va, tv_mod_i##W(imm))) \
   TV_FORMS_A(ror_epi##W, W, int imm, int imm, tv_funnel_r##W(va, va, tv_mod_i##W(imm))) \
@@ -14,4 +17,4 @@
 
 TV_ROTATES(32)
 TV_ROTATES(64)
-
+#endif

@@ -8,6 +8,9 @@
  * the lane width or more give the same results as x86's. */
 #include "shift_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 #define TV_COUNT_SHIFTS(W)                                                   \
   TV_FORMS_A(sll_epi##W, W, __m128i count, __m128i count, tv_shl_n##W(va, count.__u64[0])) \
   TV_FORMS_A(srl_epi##W, W, __m128i count, __m128i count, tv_shr_n##W(va, count.__u64[0])) \
@@ -22,4 +25,4 @@
 TV_COUNT_SHIFTS(16)
 TV_COUNT_SHIFTS(32)
 TV_COUNT_SHIFTS(64)
-
+#endif

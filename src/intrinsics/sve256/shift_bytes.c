@@ -5,6 +5,9 @@
  * 16 and up (256 included, and negative counts) give all zero. */
 #include "shift_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 /* One table lookup: byte i takes byte i - n (left) or i + n (right) of
  * the whole vector; the bytes whose source lies in the other half, or
  * outside, get an index past the vector, which reads as 0. */
@@ -30,4 +33,4 @@ TV_SVE_FORM(__m256i, _mm256_slli_si256, (__m256i a, int imm)) { return byte_shif
 TV_SVE_FORM(__m256i, _mm256_bslli_epi128, (__m256i a, int imm)) { return byte_shift(a, imm, 1); }
 TV_SVE_FORM(__m256i, _mm256_srli_si256, (__m256i a, int imm)) { return byte_shift(a, imm, 0); }
 TV_SVE_FORM(__m256i, _mm256_bsrli_epi128, (__m256i a, int imm)) { return byte_shift(a, imm, 0); }
-
+#endif

@@ -5,6 +5,9 @@
  * lo, TRN2 for hi). Masked forms are computed inline. */
 #include "permute_common.h"
 
+/* libtrovec512 does not export these yet. */
+#if !TV_BUILD_512
+
 /* Quarters 0 and 2 (lo) or 1 and 3 (hi) of v in its low 128 bits. */
 static inline svuint64_t quarters(svuint64_t v, unsigned hi) {
   return svtbl_u64(v, svadd_n_u64_x(TV_PG256(64), svindex_u64(0, 2), hi));
@@ -32,4 +35,4 @@ TV_UNPACKS(__m256i, epi32, 32)
 TV_UNPACKS(__m256i, epi64, 64)
 TV_UNPACKS(__m256, ps, 32)
 TV_UNPACKS(__m256d, pd, 64)
-
+#endif

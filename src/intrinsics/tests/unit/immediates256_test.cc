@@ -9,6 +9,8 @@
 
 #include "unit_support.h"
 
+// libtrovec512 does not export these forms yet.
+#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 constexpr int kOutOfField[] = {256, 257, 256 + 15, 256 + 31, 256 + 63, 0x10001, INT_MAX, -1, -255, INT_MIN};
@@ -59,7 +61,6 @@ TEST(Immediates256Test, ByteShiftCountsAbove16GiveZero) {
 }
 
 // libtrovec512 exports the NEON form of alignr_epi8 (tested with it).
-#if TROVEC_EXPECTED_VL == 32
 TEST(Immediates256Test, AlignrCountsAbove32GiveZero) {
   const __m256i a = Pattern();
   __m256i b;
@@ -73,6 +74,6 @@ TEST(Immediates256Test, AlignrCountsAbove32GiveZero) {
     EXPECT_EQ(s.__u8[i], (i & 15) == 15 ? 0 : a.__u8[i + 1]) << i;
   }
 }
-#endif
 
 }  // namespace
+#endif
