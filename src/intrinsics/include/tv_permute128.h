@@ -41,4 +41,12 @@ static inline uint8x16_t tv_permute1(__m128i idx, __m128i a, int wb) {
   return vqtbl1q_u8(tv_q_u8(a), tv_lane_picks(idx, wb, 16 / wb - 1));
 }
 
+/* The 16 bytes at byte n of the string b (bytes 0-15), a (16-31), zeros:
+ * the alignr forms, by lanes or bytes (n = 32 gives all zeros). */
+static inline uint8x16_t tv_bytes_from(__m128i a, __m128i b, unsigned n) {
+  static const uint8_t iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  uint8x16x2_t ba = {{tv_q_u8(b), tv_q_u8(a)}};
+  return vqtbl2q_u8(ba, vaddq_u8(vld1q_u8(iota), vdupq_n_u8((uint8_t)n)));
+}
+
 #endif

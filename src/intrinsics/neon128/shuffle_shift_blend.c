@@ -1,5 +1,6 @@
 /* 128-bit byte shifts and alignment, blends, inserts and extracts. */
 #include "int_common.h"
+#include "tv_permute128.h"
 
 static const uint8_t k_iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
@@ -24,9 +25,7 @@ TROVEC_API __m128i _mm_bsrli_si128(__m128i a, int imm8) { return bytes_right(a, 
 /* The 16 bytes at byte n of b:a:zeros; n above 32 (negative counts
  * included) is 32, all zeros. */
 static inline __m128i bytes_from(__m128i a, __m128i b, unsigned n) {
-  uint8x16x2_t ba = {{tv_q_u8(b), tv_q_u8(a)}};
-  uint8x16_t picks = vaddq_u8(vld1q_u8(k_iota), vdupq_n_u8((uint8_t)n));
-  return tv_m128_u8(vqtbl2q_u8(ba, picks));
+  return tv_m128_u8(tv_bytes_from(a, b, n));
 }
 TROVEC_API __m128i _mm_alignr_epi8(__m128i a, __m128i b, int imm8) {
   return bytes_from(a, b, (unsigned)imm8 > 32 ? 32 : (unsigned)imm8);

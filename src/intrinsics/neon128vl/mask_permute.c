@@ -96,9 +96,7 @@ TV_MASKZ2I_VIA_MASK(shuffle_pd, 64)
  * above give zeros); the 32-bit form reads the four lanes from lane
  * imm & 3 of the string b (lanes 0-3), a (lanes 4-7). */
 static inline uint8x16_t tv_align_words(__m128i a, __m128i b, int imm8) {
-  static const uint8_t iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  uint8x16x2_t string = {{tv_q_u8(b), tv_q_u8(a)}};
-  return vqtbl2q_u8(string, vaddq_u8(vld1q_u8(iota), vdupq_n_u8((uint8_t)((imm8 & 3) * 4))));
+  return tv_bytes_from(a, b, ((unsigned)imm8 & 3) * 4);
 }
 TV_MASK2I(TV_NEON_TWIN, _mm_mask_alignr_epi8, 8, _mm_alignr_epi8)
 TV_MASK2I(TV_NEON_TWIN, _mm_mask_alignr_epi32, 32, tv_align_words)

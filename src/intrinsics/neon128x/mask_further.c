@@ -5,6 +5,7 @@
  * and single to half precision). */
 #include "../neon128vl/mask_fp_common.h"
 #include "tv_fp_round.h"
+#include "tv_permute128.h"
 
 /* Saturating adds; the zero forms pass a zero src to the merge export,
  * except the unsigned 16-bit one, which blends itself. */
@@ -52,21 +53,16 @@ TV_MASKZ1(TV_EXPORTED, _mm_maskz_broadcastq_epi64, 64, tv_dup64)
 TV_MASKZ1(TV_EXPORTED, _mm_maskz_broadcastss_ps, 32, tv_dup32)
 TV_MASK_PAIR1(TV_EXPORTED, broadcast_i32x2, 32, tv_dup64)
 
-/* alignr by lanes: the lanes of b then a, from lane s on; one table
- * lookup at byte offset s * lane bytes. */
-static inline uint8x16_t tv_alignr_bytes(__m128i a, __m128i b, unsigned offset) {
-  static const uint8_t iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  uint8x16x2_t ba = {{tv_q_u8(b), tv_q_u8(a)}};
-  return vqtbl2q_u8(ba, vaddq_u8(vld1q_u8(iota), vdupq_n_u8((uint8_t)offset)));
-}
+/* alignr by lanes: the lanes of b then a, from lane s on, are the bytes
+ * from byte s * lane bytes. */
 TROVEC_API __m128i _mm_maskz_alignr_epi32(__mmask8 k, __m128i a, __m128i b, int imm8) {
-  return tv_zero_blend(MaskToLaneMask(k, 32), tv_alignr_bytes(a, b, ((unsigned)imm8 & 3) * 4));
+  return tv_zero_blend(MaskToLaneMask(k, 32), tv_bytes_from(a, b, ((unsigned)imm8 & 3) * 4));
 }
 TROVEC_API __m128i _mm_maskz_alignr_epi64(__mmask8 k, __m128i a, __m128i b, int imm8) {
-  return tv_zero_blend(MaskToLaneMask(k, 64), tv_alignr_bytes(a, b, ((unsigned)imm8 & 1) * 8));
+  return tv_zero_blend(MaskToLaneMask(k, 64), tv_bytes_from(a, b, ((unsigned)imm8 & 1) * 8));
 }
 TROVEC_API __m128i _mm_mask_alignr_epi64(__m128i src, __mmask8 k, __m128i a, __m128i b, int imm8) {
-  return tv_merge_blend(src, MaskToLaneMask(k, 64), tv_alignr_bytes(a, b, ((unsigned)imm8 & 1) * 8));
+  return tv_merge_blend(src, MaskToLaneMask(k, 64), tv_bytes_from(a, b, ((unsigned)imm8 & 1) * 8));
 }
 TROVEC_API __m128i _mm_maskz_alignr_epi8(__mmask16 k, __m128i a, __m128i b, int imm8) {
   return _mm_mask_alignr_epi8(tv_zero128(), k, a, b, imm8);
