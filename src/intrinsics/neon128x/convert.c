@@ -8,6 +8,7 @@
  * the most negative integer for signed destinations and all ones for
  * unsigned ones. A value that rounds to -0 converts to 0. */
 #include "ext_common.h"
+#include "tv_to_int.h"
 
 /* ---- integers to floating point ---------------------------------------- */
 
@@ -39,43 +40,25 @@ TV_SCALAR_FROM_INT(_mm_cvtu64_ss, __m128, __f32, unsigned long long)
 
 /* ---- packed floating point to integer ----------------------------------- */
 
-/* r holds integral values. The saturating conversions already give the
- * right value below the range; NaN and the top of the range are selected
- * away (the compares are false on NaN). */
-static inline int64x2_t tv_integral_i64(float64x2_t r) {
-  return vbslq_s64(vcltq_f64(r, vdupq_n_f64(0x1p63)), vcvtq_s64_f64(r), vdupq_n_s64(INT64_MIN));
-}
-static inline uint64x2_t tv_integral_u64(float64x2_t r) {
-  uint64x2_t ok = vandq_u64(vcltq_f64(r, vdupq_n_f64(0x1p64)), vcgeq_f64(r, vdupq_n_f64(0)));
-  return vbslq_u64(ok, vcvtq_u64_f64(r), vdupq_n_u64(UINT64_MAX));
-}
-static inline uint32x2_t tv_integral_f64_u32(float64x2_t r) {
-  uint64x2_t ok = vandq_u64(vcleq_f64(r, vdupq_n_f64(4294967295.0)), vcgeq_f64(r, vdupq_n_f64(0)));
-  return vmovn_u64(vbslq_u64(ok, vcvtq_u64_f64(r), vdupq_n_u64(UINT64_MAX)));
-}
-static inline uint32x4_t tv_integral_f32_u32(float32x4_t r) {
-  uint32x4_t ok = vandq_u32(vcltq_f32(r, vdupq_n_f32(0x1p32f)), vcgeq_f32(r, vdupq_n_f32(0)));
-  return vbslq_u32(ok, vcvtq_u32_f32(r), vdupq_n_u32(UINT32_MAX));
-}
 /* Float lanes 0 and 1, widened exactly. */
 static inline float64x2_t tv_low_f32_f64(float32x4_t r) { return vcvt_f64_f32(vget_low_f32(r)); }
 
 /* cvt: current direction (frinti); cvtt: toward zero (frintz). */
 #define TV_PACKED_TO_INT(round, cvt)                                         \
   TROVEC_API __m128i _mm_##cvt##pd_epi64(__m128d a) {                        \
-    return tv_m128_s64(tv_integral_i64(round##_f64(tv_q_f64(a))));           \
+    return tv_m128_s64(tv_integral_f64_i64(round##_f64(tv_q_f64(a))));           \
   }                                                                          \
   TROVEC_API __m128i _mm_##cvt##pd_epu64(__m128d a) {                        \
-    return tv_m128_u64(tv_integral_u64(round##_f64(tv_q_f64(a))));           \
+    return tv_m128_u64(tv_integral_f64_u64(round##_f64(tv_q_f64(a))));           \
   }                                                                          \
   TROVEC_API __m128i _mm_##cvt##pd_epu32(__m128d a) {                        \
     return tv_m128_u32(vcombine_u32(tv_integral_f64_u32(round##_f64(tv_q_f64(a))), vdup_n_u32(0))); \
   }                                                                          \
   TROVEC_API __m128i _mm_##cvt##ps_epi64(__m128 a) {                         \
-    return tv_m128_s64(tv_integral_i64(tv_low_f32_f64(round##_f32(tv_q_f32(a))))); \
+    return tv_m128_s64(tv_integral_f64_i64(tv_low_f32_f64(round##_f32(tv_q_f32(a))))); \
   }                                                                          \
   TROVEC_API __m128i _mm_##cvt##ps_epu64(__m128 a) {                         \
-    return tv_m128_u64(tv_integral_u64(tv_low_f32_f64(round##_f32(tv_q_f32(a))))); \
+    return tv_m128_u64(tv_integral_f64_u64(tv_low_f32_f64(round##_f32(tv_q_f32(a))))); \
   }                                                                          \
   TROVEC_API __m128i _mm_##cvt##ps_epu32(__m128 a) {                         \
     return tv_m128_u32(tv_integral_f32_u32(round##_f32(tv_q_f32(a))));       \
@@ -84,19 +67,6 @@ TV_PACKED_TO_INT(vrndiq, cvt)
 TV_PACKED_TO_INT(vrndq, cvtt)
 
 /* ---- scalar floating point to integer ----------------------------------- */
-
-static inline int32_t tv_integral_to_i32(double r) {
-  return r >= -2147483648.0 && r <= 2147483647.0 ? (int32_t)r : INT32_MIN;
-}
-static inline int64_t tv_integral_to_i64(double r) {
-  return r >= -0x1p63 && r < 0x1p63 ? (int64_t)r : INT64_MIN;
-}
-static inline uint32_t tv_integral_to_u32(double r) {
-  return r >= 0 && r <= 4294967295.0 ? (uint32_t)r : UINT32_MAX;
-}
-static inline uint64_t tv_integral_to_u64(double r) {
-  return r >= 0 && r < 0x1p64 ? (uint64_t)r : UINT64_MAX;
-}
 
 /* The four destinations of one source lane and one rounding. */
 #define TV_SCALAR_TO_INT(cvt, s, vt, lane, round)                            \
