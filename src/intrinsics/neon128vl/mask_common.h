@@ -73,4 +73,13 @@
     return (uint8x16_t)op(tv_q_##view(a), tv_q_##view(b));                  \
   }
 
+/* Converting and truncating stores: element i (size bytes, read at
+ * bytes + i * stride) goes to base + i * size where bit i of k is set, for
+ * i below n; no other byte is read or written. */
+static inline void tv_store_selected(void *base_addr, unsigned k, const uint8_t *bytes, int stride,
+                                     int size, int n) {
+  for (int i = 0; i < n; i++)
+    if (k >> i & 1) memcpy((unsigned char *)base_addr + i * size, bytes + i * stride, (size_t)size);
+}
+
 #endif

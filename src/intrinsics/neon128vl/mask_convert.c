@@ -128,15 +128,11 @@ TV_MASK_SATURATE(64, 8, 2)
 
 /* ---- converting stores ---------------------------------------------------- */
 
-/* Element i of the narrowed vector r (to bits wide) goes to
- * base + i * to / 8 where bit i of k is set; nothing else is touched. */
-static inline void tv_store_selected(void *base_addr, unsigned k, __m128i r, int to, int n) {
-  for (int i = 0; i < n; i++)
-    if (k >> i & 1) memcpy((unsigned char *)base_addr + i * (to / 8), &r.__u8[i * (to / 8)], to / 8);
-}
+/* The selected elements of the narrowed vector, each in its place. */
 #define TV_CONVERTING_STORE(F, cvt, from, to)                                \
   F(void, _mm_mask_##cvt##from##_storeu_epi##to, (void *base_addr, __mmask8 k, __m128i a)) { \
-    tv_store_selected(base_addr, k, _mm_##cvt##from##_epi##to(a), to, 128 / from); \
+    __m128i r = _mm_##cvt##from##_epi##to(a);                                \
+    tv_store_selected(base_addr, k, r.__u8, to / 8, to / 8, 128 / from);     \
   }
 #define TV_SATURATING_STORES(from, to)                                       \
   TV_CONVERTING_STORE(TV_EXPORTED, cvtsepi, from, to)                        \

@@ -42,9 +42,7 @@ TV_MASK_TRUNCATE(32, 16, 16, vmovn_u32)
  * base + i * (to / 8) where bit i is set. */
 #define TV_TRUNCATING_STORE(from, to)                                        \
   TROVEC_API void _mm_mask_cvtepi##from##_storeu_epi##to(void *base_addr, __mmask8 k, __m128i a) { \
-    for (int i = 0; i < 128 / from; i++)                                     \
-      if (k >> i & 1)                                                        \
-        memcpy((unsigned char *)base_addr + i * (to / 8), &a.__u8[i * (from / 8)], to / 8); \
+    tv_store_selected(base_addr, k, a.__u8, from / 8, to / 8, 128 / from);   \
   }
 TV_TRUNCATING_STORE(16, 8)
 TV_TRUNCATING_STORE(32, 8)
