@@ -27,18 +27,10 @@ static const float k_edges32[] = {
 
 /* Random lanes with a threshold value in about half of them. */
 static __m128 floats(tv_ctx *t) {
-  float f[4];
-  TV_FILL(t, f, TV_LF32);
-  for (int k = 0; k < 4; k++)
-    if (tv_rand(t) & 1) f[k] = k_edges32[tv_rand(t) % COUNT(k_edges32)];
-  return _mm_loadu_ps(f);
+  return TV_EDGE_LANES(t, float, TV_LF32, k_edges32, COUNT(k_edges32));
 }
 static __m128d doubles(tv_ctx *t) {
-  double d[2];
-  TV_FILL(t, d, TV_LF64);
-  for (int k = 0; k < 2; k++)
-    if (tv_rand(t) & 1) d[k] = k_edges64[tv_rand(t) % COUNT(k_edges64)];
-  return _mm_loadu_pd(d);
+  return _mm_castps_pd(TV_EDGE_LANES(t, double, TV_LF64, k_edges64, COUNT(k_edges64)));
 }
 
 #define OUT_ALL(what, ...)                                                   \

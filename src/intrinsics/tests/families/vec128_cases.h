@@ -50,6 +50,19 @@ static inline __m128i tv_few_values(tv_ctx *t, unsigned lane_bytes) {
   return r;
 }
 
+/* Random float or double lanes, each replaced with a chance of one half
+ * by a value of `edges` (conversion limits and their neighbours, say). */
+#define TV_EDGE_LANES(t, type, lanes, edges, n)                              \
+  ({                                                                         \
+    type v_[sizeof(__m128) / sizeof(type)];                                  \
+    TV_FILL(t, v_, lanes);                                                   \
+    for (unsigned k_ = 0; k_ < sizeof v_ / sizeof v_[0]; k_++)               \
+      if (tv_rand(t) & 1) v_[k_] = (edges)[tv_rand(t) % (n)];                \
+    __m128 r_;                                                               \
+    memcpy(&r_, v_, 16);                                                     \
+    r_;                                                                      \
+  })
+
 /* Rounds per case; a family lowers it for groups it repeats (under each
  * rounding direction, say) to keep its vector file small. */
 static int tv_case_rounds = TV_ROUNDS;
