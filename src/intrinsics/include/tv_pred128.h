@@ -15,6 +15,7 @@
 
 #include <arm_sve.h>
 
+#include "tv_sve_suffix.h"
 #include "tv_tables.h"
 
 /* Exactly the lanes of one 128-bit operand. */
@@ -71,28 +72,8 @@ static inline unsigned PredicateToMask(svbool_t p, int width) {
   }
 }
 
-/* Per element type (the suffix of the SVE intrinsics): element size, SVE
- * vector type and the lane view of the trovec union. */
-#define TV_W_s8 8
-#define TV_W_u8 8
-#define TV_W_s16 16
-#define TV_W_u16 16
-#define TV_W_s32 32
-#define TV_W_u32 32
-#define TV_W_f32 32
-#define TV_W_s64 64
-#define TV_W_u64 64
-#define TV_W_f64 64
-#define TV_SV_s8 svint8_t
-#define TV_SV_u8 svuint8_t
-#define TV_SV_s16 svint16_t
-#define TV_SV_u16 svuint16_t
-#define TV_SV_s32 svint32_t
-#define TV_SV_u32 svuint32_t
-#define TV_SV_f32 svfloat32_t
-#define TV_SV_s64 svint64_t
-#define TV_SV_u64 svuint64_t
-#define TV_SV_f64 svfloat64_t
+/* Per element type (the suffix of the SVE intrinsics): the lane view of
+ * the trovec union (width and SVE type: tv_sve_suffix.h). */
 #define TV_LANE_s8 __i8
 #define TV_LANE_u8 __u8
 #define TV_LANE_s16 __i16

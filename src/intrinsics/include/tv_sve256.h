@@ -33,6 +33,7 @@
 #include <arm_sve.h>
 
 #include "tv_fp_round.h"
+#include "tv_sve_suffix.h"
 #include "tv_tables.h"
 
 /* Bytes of one SVE register in this build: the size of a stack slot that
@@ -60,31 +61,12 @@ static inline svbool_t tv_pg256(int width) {
   }
 }
 
-/* Per element suffix of the SVE intrinsics: lane width, SVE type, C type. */
-#define TV_W_s8 8
-#define TV_W_u8 8
-#define TV_W_s16 16
-#define TV_W_u16 16
+/* Per element suffix of the SVE intrinsics: lane width and SVE type
+ * (tv_sve_suffix.h), plus the half-precision rows and the C type. */
 #define TV_W_f16 16
 #define TV_W_bf16 16
-#define TV_W_s32 32
-#define TV_W_u32 32
-#define TV_W_f32 32
-#define TV_W_s64 64
-#define TV_W_u64 64
-#define TV_W_f64 64
-#define TV_SV_s8 svint8_t
-#define TV_SV_u8 svuint8_t
-#define TV_SV_s16 svint16_t
-#define TV_SV_u16 svuint16_t
 #define TV_SV_f16 svfloat16_t
 #define TV_SV_bf16 svbfloat16_t
-#define TV_SV_s32 svint32_t
-#define TV_SV_u32 svuint32_t
-#define TV_SV_f32 svfloat32_t
-#define TV_SV_s64 svint64_t
-#define TV_SV_u64 svuint64_t
-#define TV_SV_f64 svfloat64_t
 #define TV_C_s8 int8_t
 #define TV_C_u8 uint8_t
 #define TV_C_s16 int16_t
