@@ -7,25 +7,21 @@
 
 const char tv_family_name[] = "div256";
 
-void tv_family_run(tv_ctx *t) {
-  static const unsigned modes[4] = {_MM_ROUND_NEAREST, _MM_ROUND_DOWN, _MM_ROUND_UP,
-                                    _MM_ROUND_TOWARD_ZERO};
-  for (int m = 0; m < 4; m++) {
-    _MM_SET_ROUNDING_MODE(modes[m]);
-    tv_fpcr_resync(t);
-    for (int i = 0; i < TV_ROUNDS / 2; i++) {
-      TV_RAND(__m256, a, TV_LF32);
-      TV_RAND(__m256, b, TV_LF32);
-      TV_RAND(__m256d, c, TV_LF64);
-      TV_RAND(__m256d, d, TV_LF64);
-      __m256 f = _mm256_div_ps(a, b);
-      TV_OUTK(t, "_mm256_div_ps", f, TV_F32);
-      __m256d g = _mm256_div_pd(c, d);
-      TV_OUTK(t, "_mm256_div_pd", g, TV_F64);
-    }
+static void unmasked(tv_ctx *t) {
+  for (int i = 0; i < TV_ROUNDS / 2; i++) {
+    TV_RAND(__m256, a, TV_LF32);
+    TV_RAND(__m256, b, TV_LF32);
+    TV_RAND(__m256d, c, TV_LF64);
+    TV_RAND(__m256d, d, TV_LF64);
+    __m256 f = _mm256_div_ps(a, b);
+    TV_OUTK(t, "_mm256_div_ps", f, TV_F32);
+    __m256d g = _mm256_div_pd(c, d);
+    TV_OUTK(t, "_mm256_div_pd", g, TV_F64);
   }
-  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
-  tv_fpcr_resync(t);
+}
+
+void tv_family_run(tv_ctx *t) {
+  TV_EACH_DIRECTION(t, unmasked(t));
   TV_MASK256_LOOP(8, {
     TV_RAND(__m256, src, TV_LF32);
     TV_RAND(__m256, a, TV_LF32);

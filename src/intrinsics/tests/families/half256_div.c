@@ -50,21 +50,17 @@ static void _mm256_storeu_ph(void *p, __m256h a) { memcpy(p, &a, 32); }
 
 static unsigned char g_buf[96] __attribute__((aligned(32)));
 
-void tv_family_run(tv_ctx *t) {
-  static const unsigned modes[4] = {_MM_ROUND_NEAREST, _MM_ROUND_DOWN, _MM_ROUND_UP,
-                                    _MM_ROUND_TOWARD_ZERO};
-  for (int m = 0; m < 4; m++) {
-    _MM_SET_ROUNDING_MODE(modes[m]);
-    tv_fpcr_resync(t);
-    for (int i = 0; i < TV_ROUNDS / 2; i++) {
-      TV_RAND(__m256h, a, TV_LF16);
-      TV_RAND(__m256h, b, TV_LF16);
-      __m256h r = _mm256_div_ph(a, b);
-      TV_OUTK(t, "_mm256_div_ph", r, TV_F16);
-    }
+static void unmasked(tv_ctx *t) {
+  for (int i = 0; i < TV_ROUNDS / 2; i++) {
+    TV_RAND(__m256h, a, TV_LF16);
+    TV_RAND(__m256h, b, TV_LF16);
+    __m256h r = _mm256_div_ph(a, b);
+    TV_OUTK(t, "_mm256_div_ph", r, TV_F16);
   }
-  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
-  tv_fpcr_resync(t);
+}
+
+void tv_family_run(tv_ctx *t) {
+  TV_EACH_DIRECTION(t, unmasked(t));
   { /* 1/3 rounds to 0x3555 */
     uint16_t one_third[2] = {0x3C00, 0x4200};
     __m256h a, b;

@@ -17,10 +17,11 @@ const char tv_family_name[] = "int256_mul";
     __m256i r = fn(a, b, c);                                                 \
     TV_OUT(t, #fn, r);                                                       \
   }
-/* Accumulating forms: mask(a, k, b, c) and maskz(k, a, b, c). */
-#define MASK3(op, lanes)                                                     \
+/* Accumulating forms: mask(a, k, b, c) and maskz(k, a, b, c), the
+ * accumulator a of lane kind acc. */
+#define MASK3(op, acc, lanes)                                                \
   TV_MASK256_LOOP(8, {                                                       \
-    TV_RAND(__m256i, a, lanes);                                              \
+    TV_RAND(__m256i, a, acc);                                                \
     TV_RAND(__m256i, b, lanes);                                              \
     TV_RAND(__m256i, c, lanes);                                              \
     __m256i r = _mm256_mask_##op(a, (__mmask8)k, b, c);                      \
@@ -28,7 +29,7 @@ const char tv_family_name[] = "int256_mul";
     r = _mm256_maskz_##op((__mmask8)k, a, b, c);                             \
     TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
   })
-#define ALL3(op, lanes) CASE256_3(_mm256_##op, lanes) MASK3(op, lanes)
+#define ALL3(op, lanes) CASE256_3(_mm256_##op, lanes) MASK3(op, lanes, lanes)
 
 static void fixed_edges(tv_ctx *t) {
   __m256i a, b, c, r;
@@ -81,17 +82,7 @@ void tv_family_run(tv_ctx *t) {
   ALL3(madd52lo_epu64, TV_I64)
   ALL3(madd52hi_epu64, TV_I64)
   /* dot products: (src, a, b); mask(src, k, a, b); maskz(k, src, a, b) */
-#define DOT(op, lanes)                                                       \
-  CASE256_3(_mm256_##op, lanes)                                                  \
-  TV_MASK256_LOOP(8, {                                                       \
-    TV_RAND(__m256i, s, TV_I32);                                             \
-    TV_RAND(__m256i, a, lanes);                                              \
-    TV_RAND(__m256i, b, lanes);                                              \
-    __m256i r = _mm256_mask_##op(s, (__mmask8)k, a, b);                      \
-    TV_OUT(t, "_mm256_mask_" #op, r);                                        \
-    r = _mm256_maskz_##op((__mmask8)k, s, a, b);                             \
-    TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
-  })
+#define DOT(op, lanes) CASE256_3(_mm256_##op, lanes) MASK3(op, TV_I32, lanes)
   DOT(dpbusd_epi32, TV_I8)
   DOT(dpbusds_epi32, TV_I8)
   DOT(dpwssd_epi32, TV_I16)
