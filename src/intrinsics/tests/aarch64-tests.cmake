@@ -140,8 +140,8 @@ foreach(t trovec_strict_headers_c trovec_strict_headers_cxx)
   target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endforeach()
 
-# trovec_vl128 carries the SVE masked 128-bit forms for static linking. Its
-# symbols: each function under its plain name and its hidden _sve alias,
+# trovec_vl128 carries the SVE masked 128-bit forms (all 131) for static
+# linking. Its symbols: each function under its plain name and its hidden _sve alias,
 # nothing undefined but library functions. Linked into a program with
 # libtrovec (and trovec_avx512.o) it runs under 256-bit SVE, with
 # libtrovec512 under 512-bit.
@@ -149,7 +149,7 @@ get_property(vl128_object TARGET trovec_vl128 PROPERTY TROVEC_OBJECT)
 set_source_files_properties(${vl128_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 add_test(NAME trovec_vl128_symbols
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${vl128_object}
-    -DLIB=$<TARGET_FILE:trovec>
+    -DLIB=$<TARGET_FILE:trovec> -DMEMBERS=131
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-relocatable.cmake)
 foreach(build trovec trovec512)
   add_executable(${build}_vl128_link tests/unit/vl128_link.c ${vl128_object})

@@ -3,7 +3,8 @@
 # every symbol it leaves undefined is a function that libtrovec exports
 # (so no data object is resolved against the library, which exports none),
 # or one of the C library functions named in ALLOW.
-# Run as: cmake -DNM=... -DOBJECT=... -DLIB=... [-DALLOW=f1,f2] -P this
+# Run as: cmake -DNM=... -DOBJECT=... -DLIB=... [-DALLOW=f1,f2] [-DMEMBERS=n] -P this
+# (MEMBERS: the number of functions the object must carry).
 execute_process(COMMAND ${NM} ${OBJECT} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
 execute_process(COMMAND ${NM} -D --defined-only ${LIB} OUTPUT_VARIABLE libtext RESULT_VARIABLE rc2)
 if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
@@ -49,6 +50,8 @@ endforeach()
 list(LENGTH plain count)
 if(count EQUAL 0)
   list(APPEND errors "no function defined")
+elseif(DEFINED MEMBERS AND NOT count EQUAL MEMBERS)
+  list(APPEND errors "${count} functions defined, ${MEMBERS} expected")
 endif()
 if(errors)
   string(REPLACE ";" "\n" msg "${errors}")

@@ -51,6 +51,14 @@ int main(void) {
   expect(_mm_cmp_ps_mask(x, y, _CMP_NGE_UQ) == 0x3, "_mm_cmp_ps_mask unordered or less");
   expect(_mm_mask_cmp_pd_mask(0x2, _mm_set_pd(1, 2), _mm_set_pd(1, 3), _CMP_TRUE_UQ) == 0x2,
          "_mm_mask_cmp_pd_mask true limited to k");
+  /* The integer compares answer 3 and 7 themselves and reach the named
+   * compares of the library through the object's own tables. */
+  expect(in_program((void *)&_mm_cmp_epi32_mask), "_mm_cmp_epi32_mask is not the object's");
+  __m128i ia = _mm_set_epi32(4, -3, 2, 1), ib = _mm_set_epi32(4, 3, -2, 1);
+  expect(_mm_cmp_epi32_mask(ia, ib, _MM_CMPINT_LT) == 0x4, "_mm_cmp_epi32_mask less than");
+  expect(_mm_cmp_epu32_mask(ia, ib, _MM_CMPINT_LT) == 0x2, "_mm_cmp_epu32_mask less than");
+  expect(_mm_mask_cmp_epi8_mask(0x1234, ia, ib, 15) == 0x1234, "_mm_mask_cmp_epi8_mask true limited to k");
+  expect(_mm_mask_cmp_epi64_mask(0xFF, ia, ib, 11) == 0, "_mm_mask_cmp_epi64_mask false");
   __m128 s = _mm_scalef_ss(_mm_set_ps(9, 8, 7, 3.0f), _mm_set_ps(0, 0, 0, 2.7f));
   expect(s.__f32[0] == 12.0f && s.__f32[1] == 7.0f, "_mm_scalef_ss");
   __m128d sp = _mm_scalef_pd(_mm_set_pd(1.0, 3.0), _mm_set_pd(-1.5, 1.0));
