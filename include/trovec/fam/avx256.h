@@ -963,9 +963,13 @@ TROVEC_API __m256 _mm256_maskz_dpbf16_ps(__mmask8 k, __m256 src, __m256bh a, __m
 #ifdef __cplusplus
 TROVEC_API __fp16 _mm256_reduce_add_ph(__m256h a);
 TROVEC_API __fp16 _mm256_reduce_mul_ph(__m256h a);
+TROVEC_API __fp16 _mm256_reduce_max_ph(__m256h a);
+TROVEC_API __fp16 _mm256_reduce_min_ph(__m256h a);
 #else
 __extension__ TROVEC_API _Float16 _mm256_reduce_add_ph(__m256h a);
 __extension__ TROVEC_API _Float16 _mm256_reduce_mul_ph(__m256h a);
+__extension__ TROVEC_API _Float16 _mm256_reduce_max_ph(__m256h a);
+__extension__ TROVEC_API _Float16 _mm256_reduce_min_ph(__m256h a);
 #endif
 
 /* Shifts, rotates and funnel shifts (shift family). */

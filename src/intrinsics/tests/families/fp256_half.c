@@ -83,6 +83,19 @@ static uint16_t model_reduce(__m256h a, tv_h2 op) {
 }
 #define _mm256_reduce_add_ph(a) model_reduce(a, tv_h_add)
 #define _mm256_reduce_mul_ph(a) model_reduce(a, tv_h_mul)
+/* Maximum and minimum: m_i from lanes i and i + 8 (lane i + 8 for equal
+ * values and NaNs), then the 128-bit tree: (m0, m2), (m1, m3), (m4, m6),
+ * (m5, m7), whose winners meet as (A, C), (B, D) and (E, F), the later
+ * value of each pair kept when they compare equal or unordered. */
+static uint16_t model_reduce_pick(__m256h a, tv_h2 op) {
+  uint16_t x[16], m[8];
+  memcpy(x, &a, 32);
+  for (int i = 0; i < 8; i++) m[i] = op(x[i], x[i + 8]);
+  uint16_t e = op(op(m[0], m[2]), op(m[4], m[6])), f = op(op(m[1], m[3]), op(m[5], m[7]));
+  return op(e, f);
+}
+#define _mm256_reduce_max_ph(a) model_reduce_pick(a, tv_h_max)
+#define _mm256_reduce_min_ph(a) model_reduce_pick(a, tv_h_min)
 #define HALF_BITS(x) (x)
 #else
 static uint16_t HALF_BITS(_Float16 x) {
@@ -170,6 +183,29 @@ static void reductions(tv_ctx *t) {
   }
 }
 
+/* Maximum and minimum return one of the lanes bit for bit: random lanes,
+ * equal magnitudes of both signs (which zero survives follows the tree),
+ * a NaN in one lane (it drops out together with its partner unless it is
+ * the later value of every pair it meets), all NaNs. */
+static void reductions_pick(tv_ctx *t) {
+  for (int i = 0; i < 40; i++) {
+    TV_RAND(__m256h, a, TV_LF16);
+    uint16_t x[16];
+    memcpy(x, &a, 32);
+    if (i < 16) {
+      for (int j = 0; j < 16; j++) x[j] = (uint16_t)((j * 5 + i) % 3 ? 0x0000 : 0x8000);
+      x[i] = (uint16_t)(i & 1 ? 0x7E00 : 0xFE01); /* a NaN in lane i */
+    } else if (i < 20) {
+      for (int j = 0; j < 16; j++) x[j] = (uint16_t)(((j + i) & 1) << 15 | 0x3C00);
+    } else if (i == 20) {
+      for (int j = 0; j < 16; j++) x[j] = (uint16_t)(0x7E00 | j);
+    }
+    memcpy(&a, x, 32);
+    uint16_t r[2] = {HALF_BITS(_mm256_reduce_max_ph(a)), HALF_BITS(_mm256_reduce_min_ph(a))};
+    TV_OUTK(t, "_mm256_reduce_max_ph/_mm256_reduce_min_ph", r, TV_EXACT);
+  }
+}
+
 /* rsqrt14 of doubles is bit-exact against silicon. */
 static void rsqrt14(tv_ctx *t) {
   C256_UNARY_MASKED(rsqrt14, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
@@ -185,4 +221,5 @@ void tv_family_run(tv_ctx *t) {
   rcp14(t);
   tv256_rounds = 16;
   rsqrt14(t);
+  reductions_pick(t);
 }
