@@ -393,6 +393,27 @@ TROVEC_API __m128i _mm256_maskz_extracti32x4_epi32(__mmask8 k, __m256i a, int im
 TROVEC_API __m128 _mm256_maskz_extractf32x4_ps(__mmask8 k, __m256 a, int imm);
 TROVEC_API __m128i _mm256_maskz_extracti64x2_epi64(__mmask8 k, __m256i a, int imm);
 TROVEC_API __m128d _mm256_maskz_extractf64x2_pd(__mmask8 k, __m256d a, int imm);
+/* Half-precision setters, zero and undefined values, casts and the mask
+ * blend (the widening cast writes only the low 16 bytes of the result). */
+TROVEC_API __m256h _mm256_set_ph(__trovec_f16 e15, __trovec_f16 e14, __trovec_f16 e13, __trovec_f16 e12, __trovec_f16 e11, __trovec_f16 e10, __trovec_f16 e9, __trovec_f16 e8, __trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3, __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);
+TROVEC_API __m256h _mm256_setr_ph(__trovec_f16 e0, __trovec_f16 e1, __trovec_f16 e2, __trovec_f16 e3, __trovec_f16 e4, __trovec_f16 e5, __trovec_f16 e6, __trovec_f16 e7, __trovec_f16 e8, __trovec_f16 e9, __trovec_f16 e10, __trovec_f16 e11, __trovec_f16 e12, __trovec_f16 e13, __trovec_f16 e14, __trovec_f16 e15);
+TROVEC_API __m256h _mm256_set1_ph(__trovec_f16 a);
+TROVEC_API __m256h _mm256_set1_pch(__trovec_c16 a);
+TROVEC_API __m256h _mm256_setzero_ph(void);
+TROVEC_API __m256h _mm256_undefined_ph(void);
+TROVEC_API __m256h _mm256_castpd_ph(__m256d a);
+TROVEC_API __m256h _mm256_castps_ph(__m256 a);
+TROVEC_API __m256h _mm256_castsi256_ph(__m256i a);
+TROVEC_API __m256d _mm256_castph_pd(__m256h a);
+TROVEC_API __m256 _mm256_castph_ps(__m256h a);
+TROVEC_API __m256i _mm256_castph_si256(__m256h a);
+TROVEC_API __m256h _mm256_castph128_ph256(__m128h a);
+TROVEC_API __m128h _mm256_castph256_ph128(__m256h a);
+TROVEC_API __m256h _mm256_zextph128_ph256(__m128h a);
+TROVEC_API __m256h _mm256_mask_blend_ph(__mmask16 k, __m256h a, __m256h b);
+/* Clears bits 128 and up of every vector register; the low 128 bits,
+ * memory and FPCR are unchanged. */
+TROVEC_API void _mm256_zeroupper(void);
 
 /* Division. */
 TROVEC_API __m256i _mm256_div_epi8(__m256i a, __m256i b);

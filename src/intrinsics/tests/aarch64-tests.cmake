@@ -57,9 +57,11 @@ file(GLOB TROVEC_UNIT_PROBES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests
 set_property(SOURCE ${TROVEC_UNIT_PROBES} APPEND PROPERTY COMPILE_OPTIONS
   -march=${TROVEC_ARCH_BASE} -msve-vector-bits=scalable)
 list(APPEND TROVEC_UNIT_TESTS ${TROVEC_UNIT_PROBES})
-# Tests that call SVE kernels directly need the SVE types (no fixed length:
-# they run on both builds' vector lengths).
+# Tests that call SVE kernels directly need the SVE types, and those that
+# name SVE registers in inline assembly the SVE instructions (no fixed
+# length: they run on both builds' vector lengths).
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/cmp_sve_test.cc
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/move256_test.cc
   PROPERTIES COMPILE_OPTIONS "-march=armv8.2-a+fp16+sve")
 foreach(build trovec trovec512)
   set(suffix sve256)
