@@ -42,6 +42,7 @@ foreach(entry ${TROVEC_FAMILIES})
     target_link_libraries(${name} PRIVATE ${build}${link_suffix} m)
     if(vl EQUAL 64)
       kit_use_sve512(${name})
+      list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:${name}>)
     endif()
     add_test(NAME ${name}
       COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${family}.vec ${vl})
@@ -93,6 +94,19 @@ add_test(NAME trovec_exports
     -DHEADERS=${CMAKE_SOURCE_DIR}/include/trovec/fam
     -DPENDING=${CMAKE_CURRENT_SOURCE_DIR}/tests/exports-pending.txt
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.cmake)
+
+# The 256-bit SVE unit is complete: libtrovec exports all its names,
+# libtrovec512 its SVE-only ones (each run by a harness family there) and
+# lacks only pending ones.
+string(REPLACE ";" "\n" runners "${TROVEC_SVE512_RUNNERS}")
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt CONTENT "${runners}\n")
+add_test(NAME trovec_sve256_members
+  COMMAND ${CMAKE_COMMAND}
+    -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
+    -DNAMES=${CMAKE_CURRENT_SOURCE_DIR}/tests/sve256-names.txt
+    -DPENDING=${CMAKE_CURRENT_SOURCE_DIR}/tests/exports-pending.txt
+    -DRUNNERS=${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-members.cmake)
 
 # The relocatable object links into a program together with libtrovec.
 get_property(avx512_object TARGET trovec_avx512 PROPERTY TROVEC_OBJECT)
