@@ -98,6 +98,9 @@ add_test(NAME trovec_exports
 # The 256-bit SVE unit is complete: libtrovec exports all its names,
 # libtrovec512 its SVE-only ones (each run by a harness family there) and
 # lacks only pending ones.
+# The unit tests' libtrovec512 binary counts too (_mm256_undefined_ph has
+# no x86 value to compare, only a footprint).
+list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:trovec_unit_sve512>)
 string(REPLACE ";" "\n" runners "${TROVEC_SVE512_RUNNERS}")
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt CONTENT "${runners}\n")
 add_test(NAME trovec_sve256_members

@@ -1,7 +1,7 @@
 # The 256-bit SVE unit is complete:
 #  - libtrovec exports every name of sve256-names.txt;
 #  - libtrovec512 exports every name marked sve-only there, and some harness
-#    family run against libtrovec512 calls each of them;
+#    family or unit test run against libtrovec512 calls each of them;
 #  - every other name libtrovec512 lacks is on exports-pending.txt.
 # Names still being built are listed in `not_yet` below; such a name may be
 # missing from both libraries, and a listed name that is exported fails
