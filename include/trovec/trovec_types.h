@@ -109,6 +109,43 @@ typedef uint64_t __mmask64;
 #define _MM_HINT_T2 1
 #define _MM_HINT_NTA 0
 
+/* Conversion codes of the extended (converting) loads, gathers, stores and
+ * scatters of 512-bit values. */
+typedef enum {
+  _MM_UPCONV_EPI32_NONE = 0,
+  _MM_UPCONV_EPI32_UINT8 = 1,
+  _MM_UPCONV_EPI32_SINT8 = 2,
+  _MM_UPCONV_EPI32_UINT16 = 3,
+  _MM_UPCONV_EPI32_SINT16 = 4
+} _MM_UPCONV_EPI32_ENUM;
+typedef enum {
+  _MM_UPCONV_PS_NONE = 0,
+  _MM_UPCONV_PS_FLOAT16 = 1,
+  _MM_UPCONV_PS_UINT8 = 2,
+  _MM_UPCONV_PS_SINT8 = 3,
+  _MM_UPCONV_PS_UINT16 = 4,
+  _MM_UPCONV_PS_SINT16 = 5
+} _MM_UPCONV_PS_ENUM;
+typedef enum { _MM_UPCONV_EPI64_NONE = 0 } _MM_UPCONV_EPI64_ENUM;
+typedef enum { _MM_UPCONV_PD_NONE = 0 } _MM_UPCONV_PD_ENUM;
+typedef enum {
+  _MM_DOWNCONV_EPI32_NONE = 0,
+  _MM_DOWNCONV_EPI32_UINT8 = 1,
+  _MM_DOWNCONV_EPI32_SINT8 = 2,
+  _MM_DOWNCONV_EPI32_UINT16 = 3,
+  _MM_DOWNCONV_EPI32_SINT16 = 4
+} _MM_DOWNCONV_EPI32_ENUM;
+typedef enum {
+  _MM_DOWNCONV_PS_NONE = 0,
+  _MM_DOWNCONV_PS_FLOAT16 = 1,
+  _MM_DOWNCONV_PS_UINT8 = 2,
+  _MM_DOWNCONV_PS_SINT8 = 3,
+  _MM_DOWNCONV_PS_UINT16 = 4,
+  _MM_DOWNCONV_PS_SINT16 = 5
+} _MM_DOWNCONV_PS_ENUM;
+typedef enum { _MM_DOWNCONV_EPI64_NONE = 0 } _MM_DOWNCONV_EPI64_ENUM;
+typedef enum { _MM_DOWNCONV_PD_NONE = 0 } _MM_DOWNCONV_PD_ENUM;
+
 #define _MM_SHUFFLE(fp3, fp2, fp1, fp0)                                      \
   (((fp3) << 6) | ((fp2) << 4) | ((fp1) << 2) | (fp0))
 #define _MM_SHUFFLE2(fp1, fp0) (((fp1) << 1) | (fp0))
