@@ -145,6 +145,12 @@ TROVEC_API void _mm512_mask_compressstoreu_epi32(void *base, __mmask16 k, __m512
 TROVEC_API void _mm512_mask_compressstoreu_ps(void *base, __mmask16 k, __m512 a);
 TROVEC_API void _mm512_mask_compressstoreu_epi64(void *base, __mmask8 k, __m512i a);
 TROVEC_API void _mm512_mask_compressstoreu_pd(void *base, __mmask8 k, __m512d a);
+TROVEC_API __m512i _mm512_maskz_expandloadu_epi8(__mmask64 k, void const *p);
+TROVEC_API __m512i _mm512_maskz_expandloadu_epi16(__mmask32 k, void const *p);
+TROVEC_API __m512i _mm512_maskz_expandloadu_epi32(__mmask16 k, void const *p);
+TROVEC_API __m512i _mm512_maskz_expandloadu_epi64(__mmask8 k, void const *p);
+TROVEC_API __m512 _mm512_maskz_expandloadu_ps(__mmask16 k, void const *p);
+TROVEC_API __m512d _mm512_maskz_expandloadu_pd(__mmask8 k, void const *p);
 TROVEC_API void _mm512_extstore_epi32(void *mt, __m512i v, _MM_DOWNCONV_EPI32_ENUM conv, int hint);
 TROVEC_API void _mm512_mask_extstore_epi32(void *mt, __mmask16 k, __m512i v, _MM_DOWNCONV_EPI32_ENUM conv, int hint);
 TROVEC_API void _mm512_extstore_ps(void *mt, __m512 v, _MM_DOWNCONV_PS_ENUM conv, int hint);

@@ -1,7 +1,7 @@
-/* 512-bit loads, stores, masked loads, compressing stores, extended stores
- * and 32-bit-index gathers against x86 silicon (AVX-512F/BW): each at an
- * aligned and an odd address, masked forms over the edge masks and random
- * ones; results are the loaded value, or the whole buffer after a store.
+/* 512-bit loads, stores, masked loads, zero-masked expanding loads,
+ * compressing stores, extended stores and 32-bit-index gathers against x86
+ * silicon (AVX-512F/BW/VBMI2): each at an aligned and an odd address,
+ * masked forms over the edge masks and random ones; results are the loaded value, or the whole buffer after a store.
  * Gathers read a 1 KB table at random in-range indices (negative ones
  * too) under every scale x86 takes. Footprints next to guard pages and
  * scales other than 1, 2, 4, 8 are unit tests.
@@ -91,6 +91,12 @@ static void refill(tv_ctx *t) { tv_fill(t, g_buf, sizeof g_buf, TV_BYTES); }
                  _mm512_maskz_##sfx((kt)k, (void *)(g_buf + (off)))};        \
     TV_OUT(t, "_mm512_mask(z)_" #sfx, r);                                    \
   })
+#define KEXPAND(sfx, type, kt, lanes, off)                                   \
+  TV_MOVE512_LOOP(lanes, {                                                   \
+    refill(t);                                                               \
+    type r = _mm512_maskz_expandloadu_##sfx((kt)k, (void *)(g_buf + (off))); \
+    TV_OUT(t, "_mm512_maskz_expandloadu_" #sfx, r);                          \
+  })
 #define KSTORE(fn, type, kt, lanes, off, vlanes)                             \
   TV_MOVE512_LOOP(lanes, {                                                   \
     refill(t);                                                               \
@@ -136,6 +142,12 @@ static void contiguous(tv_ctx *t) {
     KLOAD(loadu_epi64, __m512i, __mmask8, 8, off)
     KLOAD(loadu_ps, __m512, __mmask16, 16, off)
     KLOAD(loadu_pd, __m512d, __mmask8, 8, off)
+    KEXPAND(epi8, __m512i, __mmask64, 64, off)
+    KEXPAND(epi16, __m512i, __mmask32, 32, off)
+    KEXPAND(epi32, __m512i, __mmask16, 16, off)
+    KEXPAND(epi64, __m512i, __mmask8, 8, off)
+    KEXPAND(ps, __m512, __mmask16, 16, off)
+    KEXPAND(pd, __m512d, __mmask8, 8, off)
     KSTORE(_mm512_mask_compressstoreu_epi32, __m512i, __mmask16, 16, off, TV_I32)
     KSTORE(_mm512_mask_compressstoreu_ps, __m512, __mmask16, 16, off, TV_LF32)
     KSTORE(_mm512_mask_compressstoreu_epi64, __m512i, __mmask8, 8, off, TV_I64)

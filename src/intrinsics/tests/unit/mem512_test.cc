@@ -111,6 +111,45 @@ TEST(Memory512, MaskedLoadsReadOnlySelectedLanes) {
   }
 }
 
+// The zero-masked expanding loads read exactly popcount(k) elements: with
+// those ending at the end of the readable page (and nothing for k = 0, at
+// an inaccessible address) they give element j in the j-th selected lane.
+TEST(Memory512, ExpandLoadsReadOnlyTheirElements) {
+  GuardedPage page;
+  for (size_t b = 0; b < page.Size(); b++) page.Front()[b] = static_cast<unsigned char>(b * 13 + 7);
+  struct Form {
+    const char *name;
+    void (*fn)(uint64_t, const void *, unsigned char *);
+    int n, eb;
+  } forms[] = {
+      {"epi8", [](uint64_t k, const void *p, unsigned char *o) { To(o, _mm512_maskz_expandloadu_epi8(k, p)); }, 64, 1},
+      {"epi16", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi16((__mmask32)k, p)); }, 32, 2},
+      {"epi32", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi32((__mmask16)k, p)); }, 16, 4},
+      {"ps", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_ps((__mmask16)k, p)); }, 16, 4},
+      {"epi64", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi64((__mmask8)k, p)); }, 8, 8},
+      {"pd", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_pd((__mmask8)k, p)); }, 8, 8},
+  };
+  for (const auto &f : forms)
+    for (uint64_t k : Masks(f.n)) {
+      const uint64_t sel = Selected(k, f.n);
+      const int count = __builtin_popcountll(sel);
+      const unsigned char *p = count ? page.Edge(count * f.eb) : page.Front() - 128;
+      unsigned char out[64];
+      f.fn(k, p, out);
+      int j = 0;
+      for (int i = 0; i < f.n; i++) {
+        const unsigned char *want = (sel >> i & 1) ? p + f.eb * j++ : nullptr;
+        for (int b = 0; b < f.eb; b++)
+          ASSERT_EQ(out[i * f.eb + b], want ? want[b] : 0) << f.name << " k=" << std::hex << k;
+      }
+    }
+}
+
 // Writes happen only inside [p, p + len): the rest of the page keeps its
 // canary; `check` sees the written bytes, which it then restores.
 template <typename Check>

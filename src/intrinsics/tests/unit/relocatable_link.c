@@ -145,6 +145,25 @@ int main(void) {
     SAME(_mm512_mask_cvt_roundps_epi32, __m512i, s, (__mmask16)k, fa, 9);
     SAME(_mm512_cvtpd_ph, __m128h, da);
     SAME(_mm512_ceil_ps, __m512, fa);
+
+    /* Memory and lane movement; the zero-masked expand-load completes
+     * libtrovec's merge-masked one. */
+    __m128i q;
+    memcpy(&q, &b, 16);
+    SAME(_mm512_maskz_expandloadu_epi32, __m512i, (__mmask16)k, src);
+    SAME(_mm512_mask_loadu_epi8, __m512i, s, k, src);
+    SAME(_mm512_mask_alignr_epi8, __m512i, s, k, a, b, round * 5);
+    SAME(_mm512_maskz_alignr_epi32, __m512i, (__mmask16)k, a, b, round * 3);
+    SAME(_mm512_mask_blend_epi16, __m512i, (__mmask32)k, a, b);
+    SAME(_mm512_mask_broadcast_i32x4, __m512i, s, (__mmask16)k, q);
+    SAME(_mm512_mask_conflict_epi32, __m512i, s, (__mmask16)k, a);
+    SAME(_mm512_maskz_compress_epi8, __m512i, k, a);
+    SAME(_mm512_mask_expand_epi16, __m512i, s, (__mmask32)k, a);
+    SAME(_mm512_permutexvar_epi32, __m512i, a, b);
+    SAME(_mm512_mask_permutex2var_epi8, __m512i, a, k, b, s);
+    SAME(_mm512_unpackhi_epi8, __m512i, a, b);
+    SAME(_mm512_mask_shuffle_f32x4, __m512, fs, (__mmask16)k, fa, fb, round * 37);
+    SAME(_mm512_packs_epi32, __m512i, a, b);
   }
   return failures != 0;
 }
