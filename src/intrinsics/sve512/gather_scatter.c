@@ -133,12 +133,23 @@ TV_SVE512(__m512, _mm512_i32extgather_ps,
   return r;
 }
 
+/* One element of 8, 4, 2 or 1 bytes at any address (constant-size copies
+ * compile to single loads and stores; the object calls no libc). */
+static inline void tv512_put(char *p, const char *e, int size) {
+  switch (size) {
+    case 8: { uint64_t v; __builtin_memcpy(&v, e, 8); __builtin_memcpy(p, &v, 8); break; }
+    case 4: { uint32_t v; __builtin_memcpy(&v, e, 4); __builtin_memcpy(p, &v, 4); break; }
+    case 2: { uint16_t v; __builtin_memcpy(&v, e, 2); __builtin_memcpy(p, &v, 2); break; }
+    default: *p = *e; break;
+  }
+}
 /* Lane by lane, in lane order. */
 static inline void tv512_scatter(void *base, const int32_t *i32, const int64_t *i64, int n,
                                  const void *elems, int size, int scale) {
   for (int i = 0; i < n; i++) {
     int64_t idx = i32 ? (int64_t)i32[i] : i64[i];
-    memcpy((char *)base + (int64_t)((uint64_t)idx * (uint64_t)(int64_t)scale), (const char *)elems + i * size, (size_t)size);
+    tv512_put((char *)base + (int64_t)((uint64_t)idx * (uint64_t)(int64_t)scale), (const char *)elems + i * size,
+              size);
   }
 }
 #define TV_SCATTER(name, itype, atype, n, size, idxsel)                      \
