@@ -1,5 +1,13 @@
 # AArch64 side: every family's test source against both libraries, each
-# under the vector length its library is built for.
+# under the vector length its library is built for. A family's source is
+# the same code for both libraries, so it is compiled once (an object
+# library) and linked twice; the harness engine is compiled once for all.
+add_library(trovec_harness STATIC ${TROVEC_HARNESS_DIR}/tv_harness.c)
+target_include_directories(trovec_harness PUBLIC ${TROVEC_HARNESS_DIR}
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
+target_compile_options(trovec_harness PUBLIC -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
+target_link_libraries(trovec_harness PUBLIC m)
+
 foreach(entry ${TROVEC_FAMILIES})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 family)
@@ -27,6 +35,13 @@ foreach(entry ${TROVEC_FAMILIES})
       endif()
     endforeach()
   endif()
+  set(objects trovec_family_${family})
+  add_library(${objects} OBJECT ${source})
+  target_include_directories(${objects} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
+  if(link_suffix STREQUAL "_static")
+    target_include_directories(${objects} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  target_link_libraries(${objects} PRIVATE trovec_harness)
   foreach(build ${builds})
     if(build STREQUAL "trovec")
       set(name trovec_${family}_sve256)
@@ -35,11 +50,8 @@ foreach(entry ${TROVEC_FAMILIES})
       set(name trovec_${family}_sve512)
       set(vl 64)
     endif()
-    add_executable(${name} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c)
-    target_include_directories(${name} PRIVATE ${TROVEC_HARNESS_DIR}
-      ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
-    target_compile_options(${name} PRIVATE -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
-    target_link_libraries(${name} PRIVATE ${build}${link_suffix} m)
+    add_executable(${name} $<TARGET_OBJECTS:${objects}>)
+    target_link_libraries(${name} PRIVATE trovec_harness ${build}${link_suffix} m)
     if(vl EQUAL 64)
       kit_use_sve512(${name})
       list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:${name}>)
@@ -64,26 +76,42 @@ list(APPEND TROVEC_UNIT_TESTS ${TROVEC_UNIT_PROBES})
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/cmp_sve_test.cc
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/move256_test.cc
   PROPERTIES COMPILE_OPTIONS "-march=armv8.2-a+fp16+sve")
+# A source that names TROVEC_EXPECTED_VL differs per build (names one
+# build lacks, the vector length it checks) and is compiled per build; the
+# others are compiled once and linked into both programs.
+set(TROVEC_UNIT_SHARED "")
+set(TROVEC_UNIT_PER_BUILD "")
+foreach(src ${TROVEC_UNIT_TESTS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+  file(STRINGS ${src} uses_vl REGEX "TROVEC_EXPECTED_VL" LIMIT_COUNT 1)
+  if(uses_vl)
+    list(APPEND TROVEC_UNIT_PER_BUILD ${src})
+  else()
+    list(APPEND TROVEC_UNIT_SHARED ${src})
+  endif()
+endforeach()
+add_library(trovec_unit_shared OBJECT ${TROVEC_UNIT_SHARED})
+target_include_directories(trovec_unit_shared PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit)
+# The static archives' usage requirements (public and private headers),
+# the same for both builds.
+target_include_directories(trovec_unit_shared PRIVATE
+  $<TARGET_PROPERTY:trovec_static,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(trovec_unit_shared PRIVATE gtest gmock)
 foreach(build trovec trovec512)
-  set(suffix sve256)
   if(build STREQUAL "trovec512")
     set(suffix sve512)
-  endif()
-  if(TROVEC_UNIT_TESTS)
+    set(opt SVE512)
+    set(vl 64)
+  else()
+    set(suffix sve256)
     set(opt "")
-    if(suffix STREQUAL "sve512")
-      set(opt SVE512)
-    endif()
-    kit_add_gtest(trovec_unit_${suffix} SOURCES ${TROVEC_UNIT_TESTS}
-      LIBS ${build}_static ${opt})
-    target_include_directories(trovec_unit_${suffix} PRIVATE
-      ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit)
-    if(suffix STREQUAL "sve512")
-      target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=64)
-    else()
-      target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=32)
-    endif()
+    set(vl 32)
   endif()
+  kit_add_gtest(trovec_unit_${suffix} SOURCES ${TROVEC_UNIT_PER_BUILD}
+    $<TARGET_OBJECTS:trovec_unit_shared> LIBS ${build}_static ${opt})
+  target_include_directories(trovec_unit_${suffix} PRIVATE
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit)
+  target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=${vl})
 endforeach()
 
 # Both builds export the same names (libtrovec512 less the pending list),

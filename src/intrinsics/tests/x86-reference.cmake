@@ -9,6 +9,15 @@ if(KIT_SANITIZE)
 endif()
 
 add_custom_target(trovec_vectors)
+# The record/compare engine, compiled once for every generator (without
+# any family's instruction-set flags, so that a host lacking them reaches
+# the generator's CPU check instead of faulting).
+add_library(trovec_harness_x86 STATIC ${TROVEC_HARNESS_DIR}/tv_harness.c)
+target_include_directories(trovec_harness_x86 PUBLIC ${TROVEC_HARNESS_DIR}
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
+target_compile_options(trovec_harness_x86 PUBLIC -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
+target_compile_options(trovec_harness_x86 PRIVATE -O2)
+target_link_libraries(trovec_harness_x86 PUBLIC m)
 foreach(entry ${TROVEC_FAMILIES})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 family)
@@ -26,15 +35,20 @@ foreach(entry ${TROVEC_FAMILIES})
     "int tv_cpu_supported(void) {\n  __builtin_cpu_init();\n  return __builtin_cpu_supports(\"${check}\");\n}\n")
 
   set(gen trovec_gen_${family})
-  add_executable(${gen} ${source} ${TROVEC_HARNESS_DIR}/tv_harness.c ${cpu_source})
+  add_executable(${gen} ${source} ${cpu_source})
   # The instruction-set flags apply to the family's own source only: the
   # driver must run far enough to skip on a host without them.
   separate_arguments(flag_list UNIX_COMMAND "${flags}")
   set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "${flag_list}")
-  target_compile_options(${gen} PRIVATE -O2 -frounding-math -ffp-contract=off -Werror=implicit-function-declaration)
-  target_include_directories(${gen} PRIVATE ${TROVEC_HARNESS_DIR}
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/families)
-  target_link_libraries(${gen} PRIVATE m)
+  target_link_libraries(${gen} PRIVATE trovec_harness_x86)
+  # The family sources spell every immediate out as a constant, hundreds of
+  # cases each, and optimising and describing them for a debugger costs
+  # minutes a source. -Og still inlines the compiler's intrinsics, whose
+  # immediates must be constants (at -O0 its header swaps in macro forms);
+  # silicon computes the results, -frounding-math and -ffp-contract=off
+  # keep the C models' arithmetic as written, and trovec_vectors_<family>
+  # holds the output to the committed file bit for bit.
+  target_compile_options(${gen} PRIVATE -Og -g0)
 
   set(vectors ${TROVEC_VECTOR_DIR}/${family}.vec)
   add_custom_command(TARGET trovec_vectors POST_BUILD

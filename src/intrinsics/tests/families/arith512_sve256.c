@@ -46,9 +46,9 @@ static __m512d edge_pd(tv_ctx *t, int i) {
     __m512 a = edge_ps(t, imm);                                              \
     __m512d b = edge_pd(t, imm);                                             \
     __m512 r[2] = {_mm512_roundscale_ps(a, imm), _mm512_reduce_ps(a, imm)};  \
-    TV_OUTK(t, "_mm512_roundscale/reduce_ps " #imm, r, TV_F32);              \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_roundscale/reduce_ps ", imm), r, TV_F32); \
     __m512d q[2] = {_mm512_roundscale_pd(b, imm), _mm512_reduce_pd(b, imm)}; \
-    TV_OUTK(t, "_mm512_roundscale/reduce_pd " #imm, q, TV_F64);              \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_roundscale/reduce_pd ", imm), q, TV_F64); \
   }
 static void roundscale_all(tv_ctx *t) { TV_REP256(ROUNDSCALE) }
 
@@ -72,7 +72,7 @@ static void round_forms(tv_ctx *t) {
 #define RANGE(imm)                                                           \
   {                                                                          \
     __m512d r = _mm512_range_pd(a, b, imm);                                  \
-    TV_OUTK(t, "_mm512_range_pd " #imm, r, TV_F64);                          \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_range_pd ", imm), r, TV_F64);             \
   }
 static void range(tv_ctx *t) {
   TV512_LOOP({

@@ -97,7 +97,7 @@ static void integer(tv_ctx *t) {
     __mmask16 r[5] = {_mm512_cmp_ps_mask(a, b, p), _mm512_mask_cmp_ps_mask((__mmask16)k, a, b, p), \
                       _mm512_cmp_round_ps_mask(a, b, p, 8), _mm512_cmp_round_ps_mask(a, b, p, 4), \
                       _mm512_mask_cmp_round_ps_mask((__mmask16)k, a, b, p, 8)}; \
-    TV_OUT(t, "_mm512_cmp_ps_mask " #p, r);                                    \
+    TV_OUT(t, TV_IMM_WHAT("_mm512_cmp_ps_mask ", p), r);                     \
   }
 #define ARG_PD(p, b_)                                                          \
   for (int i_ = 0; i_ < 6; i_++) {                                             \
@@ -105,7 +105,7 @@ static void integer(tv_ctx *t) {
     PAIR(__m512d, TV_LF64, 8, 1);                                              \
     __mmask8 r[4] = {_mm512_cmp_pd_mask(a, b, p), _mm512_mask_cmp_pd_mask((__mmask8)k, a, b, p), \
                      _mm512_cmp_round_pd_mask(a, b, p, 8), _mm512_cmp_round_pd_mask(a, b, p, 4)}; \
-    TV_OUT(t, "_mm512_cmp_pd_mask " #p, r);                                    \
+    TV_OUT(t, TV_IMM_WHAT("_mm512_cmp_pd_mask ", p), r);                     \
   }
 #define ARG_PS1(p) ARG_PS(p, 0)
 #define ARG_PD1(p) ARG_PD(p, 0)

@@ -52,14 +52,14 @@ static void pairs_pd(unsigned p, __m128d *a, __m128d *b) {
     pairs_pd(p + 2, &c[1], &d[1]);                                           \
     __m128 f = _mm_range_ps(a, b, imm);                                      \
     __m128d g[2] = {_mm_range_pd(c[0], d[0], imm), _mm_range_pd(c[1], d[1], imm)}; \
-    TV_OUTK(t, "_mm_range_ps grid " #imm, f, TV_F32);                        \
-    TV_OUTK(t, "_mm_range_pd grid " #imm, g, TV_F64);                        \
+    TV_OUTK(t, TV_IMM_WHAT("_mm_range_ps grid ", imm), f, TV_F32);           \
+    TV_OUTK(t, TV_IMM_WHAT("_mm_range_pd grid ", imm), g, TV_F64);           \
     __mmask8 k = (__mmask8)(p >> 2);                                         \
     __m128 s[2] = {_mm_range_round_ss(a, b, imm, 8), _mm_mask_range_ss(b, k, a, b, imm)}; \
     __m128d sd[2] = {_mm_range_round_sd(c[0], d[0], imm, 8),                 \
                      _mm_mask_range_sd(d[1], k, c[1], d[1], imm)};           \
-    TV_OUTK(t, "scalar range ss " #imm, s, TV_F32);                          \
-    TV_OUTK(t, "scalar range sd " #imm, sd, TV_F64);                         \
+    TV_OUTK(t, TV_IMM_WHAT("scalar range ss ", imm), s, TV_F32);             \
+    TV_OUTK(t, TV_IMM_WHAT("scalar range sd ", imm), sd, TV_F64);            \
   }
 #define RANGE_GRID16(i) RANGE_GRID(i)
 

@@ -173,7 +173,7 @@ static void reductions(tv_ctx *t) {
 #define IMM(imm)                                                             \
   {                                                                          \
     __m512h r[2] = {_mm512_roundscale_ph(a, imm), _mm512_reduce_ph(a, imm)}; \
-    TV_OUTK(t, "_mm512_roundscale/reduce_ph " #imm, r, TV_F16);              \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_roundscale/reduce_ph ", imm), r, TV_F16); \
   }
 static void specials(tv_ctx *t) {
   {

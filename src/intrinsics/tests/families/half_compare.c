@@ -64,7 +64,7 @@ static void compare(tv_ctx *t, __m128h a, __m128h b) {
       TV_H(_mm_comigt_sh)(a, b),  TV_H(_mm_comige_sh)(a, b),  TV_H(_mm_comineq_sh)(a, b),
       TV_H(_mm_ucomieq_sh)(a, b), TV_H(_mm_ucomilt_sh)(a, b), TV_H(_mm_ucomile_sh)(a, b),
       TV_H(_mm_ucomigt_sh)(a, b), TV_H(_mm_ucomige_sh)(a, b), TV_H(_mm_ucomineq_sh)(a, b),
-      TV_REP32(PRED, 0) TV_H(_mm_comi_round_sh)(a, b, 0x1D, 8), TV_H(_mm_comi_round_sh)(a, b, 0x03, 8)};
+      TV_EXPAND32(PRED, 0) TV_H(_mm_comi_round_sh)(a, b, 0x1D, 8), TV_H(_mm_comi_round_sh)(a, b, 0x03, 8)};
   TV_OUT(t, "half compares", r);
 }
 

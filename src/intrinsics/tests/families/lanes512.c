@@ -83,11 +83,11 @@ static void broadcasts(tv_ctx *t) {
               _mm512_maskz_alignr_epi64((__mmask8)k, a, b, imm)};            \
     uint64_t h = TV_DIGEST_SEED;                                             \
     if (r_ == 0)                                                             \
-      TV_OUT(t, "alignr " #imm, p);                                          \
+      TV_OUT(t, TV_IMM_WHAT("alignr ", imm), p);                             \
     else                                                                     \
       h = tv_digest(h, p, sizeof p);                                         \
     h = tv_digest(h, m, sizeof m);                                           \
-    TV_OUT(t, "digest of masked alignr " #imm, h);                           \
+    TV_OUT(t, TV_IMM_WHAT("digest of masked alignr ", imm), h);              \
   }
 static void alignments(tv_ctx *t) { TV_REP256(IMM_CASE) }
 

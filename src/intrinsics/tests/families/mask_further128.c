@@ -45,7 +45,7 @@ static void broadcasts(tv_ctx *t) {
     __m128i r[4] = {_mm_maskz_alignr_epi32((K)k, a, b, n), _mm_maskz_alignr_epi64((K)k, a, b, n), \
                     _mm_mask_alignr_epi64(src, (K)k, a, b, n),               \
                     _mm_maskz_alignr_epi8((__mmask16)k, a, b, n)};           \
-    TV_OUT(t, "alignr " #n, r);                                              \
+    TV_OUT(t, TV_IMM_WHAT("alignr ", n), r);                                 \
   }
 static void alignr(tv_ctx *t) { TV_REP32(ALIGNR, 0) }
 

@@ -104,7 +104,7 @@ static void between_formats(tv_ctx *t) {
   {                                                                          \
     unsigned k = (unsigned)tv_rand(t);                                       \
     TV_RAND(__m128i, src, TV_BYTES);                                         \
-    OUT_ALL("half control " #n, TV_EXACT, _mm_mask_cvtps_ph(src, (K)k, f[n & 1], n), \
+    OUT_ALL(TV_IMM_WHAT("half control ", n), TV_EXACT, _mm_mask_cvtps_ph(src, (K)k, f[n & 1], n), \
             _mm_maskz_cvtps_ph((K)k, f[n & 1], n),                           \
             _mm_mask_cvt_roundps_ph(src, (K)k, f[n & 1], n),                 \
             _mm_maskz_cvt_roundps_ph((K)k, f[n & 1], n))                     \

@@ -203,7 +203,7 @@ static void packs_unpacks(tv_ctx *t) {
     h = tv_digest(h, m_a, sizeof m_a);                                       \
     h = tv_digest(h, m_f, sizeof m_f);                                       \
     h = tv_digest(h, m_d, sizeof m_d);                                       \
-    TV_OUT(t, "digest of immediate " #imm, h);                               \
+    TV_OUT(t, TV_IMM_WHAT("digest of immediate ", imm), h);                  \
   }
 static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }
 

@@ -87,11 +87,11 @@ static void unpacks(tv_ctx *t) {
     F m = _mm512_mask_shuffle_f32x4(src, (__mmask16)k, a, b, imm);           \
     uint64_t h = TV_DIGEST_SEED;                                             \
     if (r_ == 0)                                                             \
-      TV_OUT(t, "_mm512_permute_pd " #imm, p);                               \
+      TV_OUT(t, TV_IMM_WHAT("_mm512_permute_pd ", imm), p);                  \
     else                                                                     \
       h = tv_digest(h, &p, sizeof p);                                        \
     h = tv_digest(h, &m, sizeof m);                                          \
-    TV_OUT(t, "digest of immediate " #imm, h);                               \
+    TV_OUT(t, TV_IMM_WHAT("digest of immediate ", imm), h);                  \
   }
 static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }
 

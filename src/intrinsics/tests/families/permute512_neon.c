@@ -47,15 +47,15 @@ static void controls_packs(tv_ctx *t) {
     D p_d[3] = {_mm512_permutex_pd(ad, imm), _mm512_shuffle_pd(ad, bd, imm),                \
                 _mm512_shuffle_f64x2(ad, bd, imm)};                          \
     if (r_ == 0) {                                                           \
-      TV_OUT(t, "immediate integer forms " #imm, p_i);                       \
-      TV_OUT(t, "immediate float forms " #imm, p_f);                         \
-      TV_OUT(t, "immediate double forms " #imm, p_d);                        \
+      TV_OUT(t, TV_IMM_WHAT("immediate integer forms ", imm), p_i);          \
+      TV_OUT(t, TV_IMM_WHAT("immediate float forms ", imm), p_f);            \
+      TV_OUT(t, TV_IMM_WHAT("immediate double forms ", imm), p_d);           \
     } else {                                                                 \
       uint64_t h = TV_DIGEST_SEED;                                           \
       h = tv_digest(h, p_i, sizeof p_i);                                     \
       h = tv_digest(h, p_f, sizeof p_f);                                     \
       h = tv_digest(h, p_d, sizeof p_d);                                     \
-      TV_OUT(t, "digest of immediate " #imm, h);                             \
+      TV_OUT(t, TV_IMM_WHAT("digest of immediate ", imm), h);                \
     }                                                                        \
   }
 static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }

@@ -1,1 +1,4 @@
-list(APPEND TROVEC_FAMILIES "reduce512|-mavx512f|avx512f")
+# The x86 reductions are C code in the compiler's header, not instructions:
+# which NaN a sum of NaNs returns follows the order the optimiser picks, so
+# the generator is compiled at -O2, as when the vectors were recorded.
+list(APPEND TROVEC_FAMILIES "reduce512|-mavx512f -O2|avx512f")

@@ -44,8 +44,8 @@ static void special_values(void) {
       f[j] = _mm_roundscale_ps(g_ps[j], imm), f[2 + j] = _mm_reduce_ps(g_ps[j], imm); \
     for (int j = 0; j < 3; j++)                                              \
       g[j] = _mm_roundscale_pd(g_pd[j], imm), g[3 + j] = _mm_reduce_pd(g_pd[j], imm); \
-    TV_OUTK(t, "roundscale/reduce ps " #imm, f, TV_F32);                     \
-    TV_OUTK(t, "roundscale/reduce pd " #imm, g, TV_F64);                     \
+    TV_OUTK(t, TV_IMM_WHAT("roundscale/reduce ps ", imm), f, TV_F32);        \
+    TV_OUTK(t, TV_IMM_WHAT("roundscale/reduce pd ", imm), g, TV_F64);        \
   }
 
 static void every_immediate(tv_ctx *t) {

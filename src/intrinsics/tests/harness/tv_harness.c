@@ -201,6 +201,14 @@ static uint64_t read_fpcr(void) {
 
 void tv_fpcr_resync(tv_ctx *t) { t->fpcr = read_fpcr(); }
 
+#if !TV_REFERENCE_SIDE
+const char *tv_imm_what(const char *prefix, const char *spelling) {
+  static char name[256];
+  snprintf(name, sizeof name, "%s%s", prefix, spelling);
+  return name;
+}
+#endif
+
 /* ---- emit ---------------------------------------------------------------- */
 
 void tv_emit(tv_ctx *t, const char *what, const void *bytes, size_t n,

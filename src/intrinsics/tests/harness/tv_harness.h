@@ -82,15 +82,75 @@ static inline int tv_int_lanes(size_t n) {
  * call; every other emit first checks that FPCR still holds what it held. */
 void tv_fpcr_resync(tv_ctx *t);
 
-/* Preprocessor repetition for immediates, which x86 needs as constants:
- * TV_REP256(M) expands M(0) ... M(255). */
-#define TV_REP2(M, b) M(b) M((b) + 1)
-#define TV_REP4(M, b) TV_REP2(M, b) TV_REP2(M, (b) + 2)
-#define TV_REP8(M, b) TV_REP4(M, b) TV_REP4(M, (b) + 4)
-#define TV_REP16(M, b) TV_REP8(M, b) TV_REP8(M, (b) + 8)
-#define TV_REP32(M, b) TV_REP16(M, b) TV_REP16(M, (b) + 16)
-#define TV_REP64(M, b) TV_REP32(M, b) TV_REP32(M, (b) + 32)
-#define TV_REP128(M, b) TV_REP64(M, b) TV_REP64(M, (b) + 64)
-#define TV_REP256(M) TV_REP128(M, 0) TV_REP128(M, 128)
+/* Immediates. x86 needs each immediate as a constant, so on the reference
+ * side TV_REP256(M) expands M(0) ... M(255) and TV_REPn(M, b) expands
+ * M(b) ... M(b + n - 1). On AArch64 an immediate is an ordinary argument:
+ * there the same macros are a loop over the values, which runs the same
+ * cases in the same order and compiles in a fraction of the time. M(v)
+ * must therefore be a statement that uses v as a value (never in a
+ * constant expression); a list of expressions (an initializer) uses
+ * TV_EXPANDn, expanded on both sides.
+ * A case named after its immediate spells the name TV_IMM_WHAT("prefix ",
+ * v): on x86 the literal "prefix " #v, whose text is the expansion's
+ * spelling of v (e.g. "((0) + 64) + 1"); in a loop, the same text from a
+ * table the loop keeps, so both sides hash the same name. */
+#define TV_EXPAND2(M, b) M(b) M((b) + 1)
+#define TV_EXPAND4(M, b) TV_EXPAND2(M, b) TV_EXPAND2(M, (b) + 2)
+#define TV_EXPAND8(M, b) TV_EXPAND4(M, b) TV_EXPAND4(M, (b) + 4)
+#define TV_EXPAND16(M, b) TV_EXPAND8(M, b) TV_EXPAND8(M, (b) + 8)
+#define TV_EXPAND32(M, b) TV_EXPAND16(M, b) TV_EXPAND16(M, (b) + 16)
+#define TV_EXPAND64(M, b) TV_EXPAND32(M, b) TV_EXPAND32(M, (b) + 32)
+#define TV_EXPAND128(M, b) TV_EXPAND64(M, b) TV_EXPAND64(M, (b) + 64)
+#define TV_EXPAND256(M) TV_EXPAND128(M, 0) TV_EXPAND128(M, 128)
+
+#if TV_REFERENCE_SIDE
+#define TV_REP2 TV_EXPAND2
+#define TV_REP4 TV_EXPAND4
+#define TV_REP8 TV_EXPAND8
+#define TV_REP16 TV_EXPAND16
+#define TV_REP32 TV_EXPAND32
+#define TV_REP64 TV_EXPAND64
+#define TV_REP128 TV_EXPAND128
+#define TV_REP256 TV_EXPAND256
+#define TV_IMM_WHAT(prefix, v) prefix #v
+#else
+/* "prefix" followed by the spelling of the current loop's immediate, in a
+ * buffer the next call reuses. */
+const char *tv_imm_what(const char *prefix, const char *spelling);
+#define TV_IMM_WHAT(prefix, v) tv_imm_what(prefix, tv_imm_spelling)
+#define TV_IMM_SPELL_(v) #v,
+/* Each loop gets its own names, so an M that loops again inside still
+ * sees its own value. */
+#define TV_REP_CAT_(a, b) a##b
+#define TV_REP_CAT(a, b) TV_REP_CAT_(a, b)
+#define TV_IMM_SPELLINGS_2(b) TV_EXPAND2(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_4(b) TV_EXPAND4(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_8(b) TV_EXPAND8(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_16(b) TV_EXPAND16(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_32(b) TV_EXPAND32(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_64(b) TV_EXPAND64(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_128(b) TV_EXPAND128(TV_IMM_SPELL_, b)
+#define TV_IMM_SPELLINGS_256(b) TV_EXPAND256(TV_IMM_SPELL_)
+#define TV_REP_LOOP_(M, b, n, v, names)                                      \
+  {                                                                          \
+    static const char *const names[] = {TV_IMM_SPELLINGS_##n(b)};           \
+    for (int v = (b); v < (b) + (n); v++) {                                  \
+      const char *tv_imm_spelling = names[v - (b)];                          \
+      (void)tv_imm_spelling;                                                 \
+      M(v)                                                                   \
+    }                                                                        \
+  }
+#define TV_REP_LOOP(M, b, n)                                                 \
+  TV_REP_LOOP_(M, b, n, TV_REP_CAT(tv_imm_, __COUNTER__),                    \
+               TV_REP_CAT(tv_imm_names_, __COUNTER__))
+#define TV_REP2(M, b) TV_REP_LOOP(M, b, 2)
+#define TV_REP4(M, b) TV_REP_LOOP(M, b, 4)
+#define TV_REP8(M, b) TV_REP_LOOP(M, b, 8)
+#define TV_REP16(M, b) TV_REP_LOOP(M, b, 16)
+#define TV_REP32(M, b) TV_REP_LOOP(M, b, 32)
+#define TV_REP64(M, b) TV_REP_LOOP(M, b, 64)
+#define TV_REP128(M, b) TV_REP_LOOP(M, b, 128)
+#define TV_REP256(M) TV_REP_LOOP(M, 0, 256)
+#endif
 
 #endif
