@@ -34,6 +34,24 @@
 #define TV_BUILD_512 0
 #endif
 
+/* The same alias, weak: a stand-in that a strong definition of the plain
+ * name elsewhere in the library overrides at link time. */
+#define TROVEC_EXPORT_WEAK_TWIN(plain, twin)                                 \
+  extern __typeof__(twin) plain                                              \
+      __attribute__((weak, alias(#twin), visibility("default")));
+
+/* TV_IF_512(a, b) is a in libtrovec512 and b in libtrovec. It is chosen
+ * where it is expanded, not where a header is read, so that a source that
+ * never expands it is the same code in both libraries: such sources are
+ * compiled once for both (a shared compile defines TV_BUILD_512 as a call
+ * of an undeclared function, and expanding this there fails to compile).
+ * TV_BUILD_512 is the digit 0 or 1. */
+#define TV_IF_512(a, b) TV_IF_512_(TV_BUILD_512, a, b)
+#define TV_IF_512_(n, a, b) TV_IF_512_PICK(n, a, b)
+#define TV_IF_512_PICK(n, a, b) TV_IF_512_##n(a, b)
+#define TV_IF_512_1(a, b) a
+#define TV_IF_512_0(a, b) b
+
 /* The register pair of a 128-bit value and a vector register, both ways,
  * without memory: the halves go in with fmov + ins and come out with
  * fmov + umov. (A whole-object copy between the integer aggregate and a

@@ -8,12 +8,7 @@
 
 #include "tv_internal.h"
 
-#if TV_BUILD_512
-#define TV_EXPORT_NEON_TWIN(plain, twin) TROVEC_EXPORT_TWIN(plain, twin)
-#else
 #define TV_EXPORT_NEON_TWIN(plain, twin)                                     \
-  extern __typeof__(twin) plain                                              \
-      __attribute__((weak, alias(#twin), visibility("default")));
-#endif
+  TV_IF_512(TROVEC_EXPORT_TWIN(plain, twin), TROVEC_EXPORT_WEAK_TWIN(plain, twin))
 
 #endif

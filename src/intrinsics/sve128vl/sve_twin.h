@@ -9,13 +9,8 @@
 
 #include "tv_internal.h"
 
-#if TV_BUILD_512
 #define TV_EXPORT_SVE_TWIN(plain, twin)                                      \
-  extern __typeof__(twin) plain                                              \
-      __attribute__((weak, alias(#twin), visibility("default")));
-#else
-#define TV_EXPORT_SVE_TWIN(plain, twin) TROVEC_EXPORT_TWIN(plain, twin)
-#endif
+  TV_IF_512(TROVEC_EXPORT_WEAK_TWIN(plain, twin), TROVEC_EXPORT_TWIN(plain, twin))
 
 /* Opens the definition of <name>_sve (hidden) and exports it as above:
  *   TV_SVE_FORM(__m128i, _mm_maskz_abs_epi8, (__mmask16 k, __m128i a)) {...} */
