@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake ninja-build g++ gcc make pkg-config
+  cmake ninja-build g++ gcc make pkg-config ccache
   gcc-aarch64-linux-gnu g++-aarch64-linux-gnu libc6-dev-arm64-cross
   qemu-user
   # tests
