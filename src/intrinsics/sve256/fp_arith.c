@@ -11,9 +11,7 @@
   TV256_UNARY(sqrt, sfx, svsqrt_x(pg, va))
 
 /* rcp14 (the estimate: rcp14_kernel.h), then the selection. */
-#define TV256_RCP14(sfx, huge, tiny)                                         \
-  TV256_RCP14_KERNEL(sfx, huge, tiny)                                        \
-  TV256_UNARY_MASKED(rcp14, sfx, rcp14_##sfx(pg, va))
+#define TV256_RCP14(sfx) TV256_UNARY_MASKED(rcp14, sfx, rcp14_##sfx(pg, va))
 
 /* rsqrt14: the 128-bit exports on each half (their estimate and special
  * values), then the selection. */
@@ -38,7 +36,7 @@
 TV256_RSQRT14(ps, _mm_rsqrt14_ps)
 TV256_ARITH(ps)
 TV256_ARITH(pd)
-TV256_RCP14(ps, 0x1p126f, 0x1p-128f)
+TV256_RCP14(ps)
 
 /* Dot product per 128-bit half: products where imm8 bits 4-7 select them
  * (+0.0 elsewhere), summed as x86 does, (p0 + p1) + (p2 + p3), each sum
@@ -67,7 +65,7 @@ TV_HIDDEN __m256 _mm256_dp_ps_sve(__m256 a, __m256 b, const int imm8) {
 TV256_EXPORT(_mm256_dp_ps, _mm256_dp_ps_sve)
 #endif
 
-TV256_RCP14(pd, 0x1p1022, 0x1p-1024)
+TV256_RCP14(pd)
 TV256_RSQRT14(pd, _mm_rsqrt14_pd)
 
 TV256_ARITH(ph)

@@ -31,7 +31,6 @@ TV512_UNARY_MASK(recip, ps, RECIP(ps, va))
 TV512_UNARY_PLAIN(rcp, ph, RECIP(ph, va))
 TV512_UNARY_PLAIN(rsqrt, ph, RECIP(ph, svsqrt_x(pg, va)))
 
-TV256_RCP14_KERNEL(pd, 0x1p1022, 0x1p-1024)
 TV512_UNARY_PLAIN(rcp14, pd, rcp14_pd(pg, va))
 
 #define SQRT(va) svsqrt_x(pg, va)

@@ -3,25 +3,10 @@
  * their masked forms, under each of the four MXCSR directions, and the
  * dot product for every immediate (all -0.0 products sum to -0.0).
  *
- * rcp14 is no bit-exact reference on silicon: its x86 side records the
- * exact reciprocal rounded to float, and the library's result is compared
- * within 1.5 * 2^-15, inside x86's bound of 2^-14 (as recip128 does).
- * rsqrt14 is compared bit for bit. */
+ * rcp14 and rsqrt14 are compared bit for bit. */
 #include "vec256_cases.h"
 
 const char tv_family_name[] = "fp256_arith";
-
-#if TV_REFERENCE_SIDE
-static __m256 model_rcp14_ps(__m256 a) {
-  float v[8];
-  memcpy(v, &a, 32);
-  for (int i = 0; i < 8; i++) v[i] = (float)(1.0 / v[i]);
-  memcpy(&a, v, 32);
-  return a;
-}
-#define _mm256_mask_rcp14_ps(src, k, a) _mm256_mask_mov_ps(src, k, model_rcp14_ps(a))
-#define _mm256_maskz_rcp14_ps(k, a) _mm256_maskz_mov_ps(k, model_rcp14_ps(a))
-#endif
 
 static void arith(tv_ctx *t) {
   C256_BINARY(add, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
@@ -115,7 +100,7 @@ static void rcp14(tv_ctx *t) {
     memcpy(&a, bits, 32);
     TV_FILL(t, src, TV_LF32);
     __m256 r[2] = {_mm256_mask_rcp14_ps(src, (__mmask8)k, a), _mm256_maskz_rcp14_ps((__mmask8)k, a)};
-    tv_emit(t, "_mm256_mask_rcp14_ps/_mm256_maskz_rcp14_ps", r, 64, TV_APPROX_F32, 15);
+    TV_OUTK(t, "_mm256_mask_rcp14_ps/_mm256_maskz_rcp14_ps", r, TV_F32);
   }
   static const uint32_t exact[8] = {0x00000000, 0x80000000, 0x7f800000, 0xff800000,
                                     0x7fc00000, 0x00000010, 0x80000010, 0xffc00001};

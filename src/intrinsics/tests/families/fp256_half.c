@@ -9,9 +9,7 @@
  * library defines them, 1/a correctly rounded and 1/sqrt(a) with two
  * roundings, both inside x86's bound for its approximations.
  *
- * rcp14 is no bit-exact reference on silicon: its x86 side records the
- * exact reciprocal rounded to double, compared within 1.5 * 2^-15;
- * rsqrt14 is compared bit for bit with silicon. */
+ * rcp14 and rsqrt14 are compared bit for bit with silicon. */
 #include "vec256_cases.h"
 #include "half256_model.h"
 
@@ -67,13 +65,6 @@ const char tv_family_name[] = "fp256_half";
 #define _mm256_mask3_fmsubadd_ph(a, b, c, k) tv_h256_select(c, k, _mm256_fmsubadd_ph(a, b, c), 2)
 #define _mm256_maskz_fmsubadd_ph(k, a, b, c) tv_h256_select(tv_h256_zero(), k, _mm256_fmsubadd_ph(a, b, c), 2)
 
-static __m256d model_rcp14_pd(__m256d a) {
-  double v[4];
-  memcpy(v, &a, 32);
-  for (int i = 0; i < 4; i++) v[i] = (double)(1.0L / v[i]);
-  memcpy(&a, v, 32);
-  return a;
-}
 /* The reductions' fixed tree, each step rounded to half. */
 static uint16_t model_reduce(__m256h a, tv_h2 op) {
   uint16_t x[16], s[8];
@@ -103,11 +94,6 @@ static uint16_t HALF_BITS(_Float16 x) {
   memcpy(&b, &x, 2);
   return b;
 }
-#endif
-
-#if TV_REFERENCE_SIDE
-#define _mm256_mask_rcp14_pd(src, k, a) _mm256_mask_mov_pd(src, k, model_rcp14_pd(a))
-#define _mm256_maskz_rcp14_pd(k, a) _mm256_maskz_mov_pd(k, model_rcp14_pd(a))
 #endif
 
 #define PH(op) C256_BINARY(op, ph, __m256h, __mmask16, 16, TV_LF16, TV_F16)
@@ -156,7 +142,7 @@ static void rcp14(tv_ctx *t) {
     memcpy(&a, bits, 32);
     TV_FILL(t, src, TV_LF64);
     __m256d r[2] = {_mm256_mask_rcp14_pd(src, (__mmask8)k, a), _mm256_maskz_rcp14_pd((__mmask8)k, a)};
-    tv_emit(t, "_mm256_mask_rcp14_pd/_mm256_maskz_rcp14_pd", r, 64, TV_APPROX_F64, 15);
+    TV_OUTK(t, "_mm256_mask_rcp14_pd/_mm256_maskz_rcp14_pd", r, TV_F64);
   }
   static const uint64_t exact[8] = {0x0000000000000000, 0x8000000000000000, 0x7ff0000000000000,
                                     0xfff0000000000000, 0x7ff8000000000000, 0x0000000000000010,

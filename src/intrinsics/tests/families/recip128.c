@@ -1,11 +1,11 @@
-/* Reciprocal approximations. Silicon's approximations are no bit-exact
+/* Reciprocal approximations. The 14-bit forms are compared bit for bit
+ * with silicon. The legacy forms' approximation is no bit-exact
  * reference, so for finite inputs the x86 side records a model, the exact
- * reciprocal (or reciprocal square root) rounded to the lane type, and
- * the library's results are compared within x86's documented bounds:
- * 1.5 * 2^-12 for _mm_rcp_ps and _mm_rsqrt_ps, and for the 14-bit forms
- * 1.5 * 2^-15, inside their bound of 2^-14. Zeros, infinities, NaNs, the
- * legacy forms' denormal inputs and the range where they flush tiny
- * results to zero are recorded from silicon and compared exactly. */
+ * reciprocal (or reciprocal square root) rounded to float, and the
+ * library's results are compared within x86's documented bound of
+ * 1.5 * 2^-12. Zeros, infinities, NaNs, the legacy forms' denormal inputs
+ * and the range where they flush tiny results to zero are recorded from
+ * silicon and compared exactly. */
 #include <math.h>
 
 #include "vec128_cases.h"
@@ -25,21 +25,11 @@ static __m128 model_rsqrt_ps(__m128 a) {
   for (int i = 0; i < 4; i++) v[i] = (float)(1.0 / sqrt(v[i]));
   return _mm_loadu_ps(v);
 }
-static __m128d model_rcp14_pd(__m128d a) {
-  double v[2];
-  _mm_storeu_pd(v, a);
-  for (int i = 0; i < 2; i++) v[i] = (double)(1.0L / v[i]);
-  return _mm_loadu_pd(v);
-}
 #define RCP_PS model_rcp_ps
 #define RSQRT_PS model_rsqrt_ps
-#define RCP14_PS model_rcp_ps
-#define RCP14_PD model_rcp14_pd
 #else
 #define RCP_PS _mm_rcp_ps
 #define RSQRT_PS _mm_rsqrt_ps
-#define RCP14_PS _mm_rcp14_ps
-#define RCP14_PD _mm_rcp14_pd
 #endif
 
 /* A float of random significand with exponent in [lo, hi], random sign. */
@@ -81,11 +71,11 @@ static void approximations(tv_ctx *t) {
     if (i % 4) fd[0] = rand_double(t);
     fd[1] = rand_double(t);
     __m128d d = _mm_loadu_pd(fd);
-    __m128 r[3] = {RCP_PS(a), RSQRT_PS(p), RCP14_PS(w)};
+    __m128 r[3] = {RCP_PS(a), RSQRT_PS(p), _mm_rcp14_ps(w)};
     tv_emit(t, "_mm_rcp_ps/_mm_rsqrt_ps", r, 32, TV_APPROX_F32, 12);
-    tv_emit(t, "_mm_rcp14_ps", &r[2], 16, TV_APPROX_F32, 15);
-    __m128d q = RCP14_PD(d);
-    tv_emit(t, "_mm_rcp14_pd", &q, 16, TV_APPROX_F64, 15);
+    TV_OUTK(t, "_mm_rcp14_ps", r[2], TV_F32);
+    __m128d q = _mm_rcp14_pd(d);
+    TV_OUTK(t, "_mm_rcp14_pd", q, TV_F64);
   }
 }
 

@@ -6,9 +6,8 @@
  *     directions;
  *   - rsqrt14 bit for bit against silicon, over every exponent parity and
  *     segment, denormals and the special values;
- *   - rcp14 within 1.5 * 2^-15 (inside x86's 2^-14) of the exact
- *     reciprocal, which the x86 side records as its model; zeros,
- *     infinities and NaNs exactly against silicon.
+ *   - rcp14 bit for bit against silicon, zeros, infinities and NaNs
+ *     too.
  * Masked and scalar forms run over the edge masks and random ones. */
 #include <math.h>
 
@@ -161,30 +160,6 @@ static void rsqrt14(tv_ctx *t) {
   });
 }
 
-/* Reciprocal: the x86 side records the exact reciprocal for finite
- * non-zero lanes (silicon's own approximation is no bit-exact reference). */
-#if TV_REFERENCE_SIDE
-static __m128 model_rcp14_ps(__m128 a) {
-  float v[4];
-  _mm_storeu_ps(v, a);
-  for (int i = 0; i < 4; i++) v[i] = (float)(1.0 / v[i]);
-  return _mm_loadu_ps(v);
-}
-#define RCP14_PS model_rcp14_ps
-#define MASK_RCP14_PS(src, k, a) _mm_mask_mov_ps(src, k, model_rcp14_ps(a))
-#define MASKZ_RCP14_PS(k, a) _mm_maskz_mov_ps(k, model_rcp14_ps(a))
-#define RCP14_SS(a, b) _mm_move_ss(a, model_rcp14_ps(b))
-#define MASK_RCP14_SS(src, k, a, b) _mm_move_ss(a, _mm_mask_mov_ps(src, k, model_rcp14_ps(b)))
-#define MASKZ_RCP14_SS(k, a, b) _mm_move_ss(a, _mm_maskz_mov_ps(k, model_rcp14_ps(b)))
-#else
-#define RCP14_PS _mm_rcp14_ps
-#define MASK_RCP14_PS _mm_mask_rcp14_ps
-#define MASKZ_RCP14_PS _mm_maskz_rcp14_ps
-#define RCP14_SS _mm_rcp14_ss
-#define MASK_RCP14_SS _mm_mask_rcp14_ss
-#define MASKZ_RCP14_SS _mm_maskz_rcp14_ss
-#endif
-
 /* Finite non-zero floats whose reciprocals are normal. */
 static __m128 finite_ps(tv_ctx *t) {
   uint32_t x[4];
@@ -201,9 +176,9 @@ static void rcp14(tv_ctx *t) {
   TV_MASK_LOOP(4, {
     __m128 src = finite_ps(t), a = finite_ps(t), b = finite_ps(t);
     __mmask8 m = (__mmask8)k;
-    __m128 r[6] = {RCP14_PS(a), MASK_RCP14_PS(src, m, a), MASKZ_RCP14_PS(m, a),
-                   RCP14_SS(a, b), MASK_RCP14_SS(src, m, a, b), MASKZ_RCP14_SS(m, a, b)};
-    tv_emit(t, "rcp14 forms", r, sizeof r, TV_APPROX_F32, 15);
+    __m128 r[6] = {_mm_rcp14_ps(a), _mm_mask_rcp14_ps(src, m, a), _mm_maskz_rcp14_ps(m, a),
+                   _mm_rcp14_ss(a, b), _mm_mask_rcp14_ss(src, m, a, b), _mm_maskz_rcp14_ss(m, a, b)};
+    TV_OUTK(t, "rcp14 forms", r, TV_F32);
   });
   __m128 z = ps_bits(0x00000000, 0x80000000, 0x7F800000, 0xFF800000);
   __m128 n = ps_bits(0x7FC00000, 0xFFC00000, 0x7FA00000, 0x3F800000);

@@ -2,8 +2,7 @@
  * doubles and floats against x86 silicon (AVX-512F/DQ/ER-free forms):
  *   - floor and recip, plain and write-masked, and sqrt with its rounding
  *     arguments, under each MXCSR direction;
- *   - rcp14_pd within 1.5 * 2^-15 of x86's exact reciprocal rounded to
- *     double (x86's own bound is 2^-14), subnormal results included;
+ *   - rcp14_pd bit for bit, subnormal results included;
  *   - fixupimm in every form with b from every token class and random
  *     response codes, flush-to-zero (x86: denormals-are-zero) clear and
  *     set;
@@ -16,14 +15,6 @@ const char tv_family_name[] = "special512";
 #define OPAQUE(v) __asm__ volatile("" : : "r"(&(v)) : "memory")
 
 #if TV_REFERENCE_SIDE
-static __m512d model_rcp14_pd(__m512d a) {
-  double v[8];
-  memcpy(v, &a, 64);
-  for (int i = 0; i < 8; i++) v[i] = (double)(1.0L / v[i]);
-  memcpy(&a, v, 64);
-  return a;
-}
-#define _mm512_rcp14_pd(a) model_rcp14_pd(a)
 /* recip is a short-vector math function, not an instruction: 1.0 / a. */
 #define _mm512_recip_ps(a) _mm512_div_ps(_mm512_set1_ps(1.0f), a)
 #define _mm512_recip_pd(a) _mm512_div_pd(_mm512_set1_pd(1.0), a)
@@ -72,7 +63,7 @@ static void rcp14(tv_ctx *t) {
     __m512d a;
     memcpy(&a, bits, 64);
     __m512d r = _mm512_rcp14_pd(a);
-    tv_emit(t, "_mm512_rcp14_pd", &r, 64, TV_APPROX_F64, 15);
+    TV_OUTK(t, "_mm512_rcp14_pd", r, TV_F64);
   }
   static const uint64_t exact[8] = {0x0000000000000000, 0x8000000000000000, 0x7ff0000000000000,
                                     0xfff0000000000000, 0x7ff8000000000000, 0x0000000000000010,
