@@ -33,7 +33,7 @@ extern TV_HIDDEN const uint32_t g_rcp14_segments[64];
  * (bias * 2 - 2 - E) << M plus the significand or, where that exponent
  * is below 1, the significand shifted right into the denormal range:
  * exact, as its 17 bits fit there down to x86's smallest result. Lanes
- * whose result overflows saturate to infinity; those with |a| <= 2^-bias
+ * whose result overflows saturate to infinity; those with |a| <= 2^-(bias + 1)
  * (E <= -2, where the exponent sum above may wrap) are set to infinity
  * outright. Under FPCR.FZ (x86's FTZ with DAZ) a denormal input reads as
  * zero and a denormal result becomes zero, both keeping the sign, as on
