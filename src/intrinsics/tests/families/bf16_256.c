@@ -4,6 +4,7 @@
  * under each MXCSR direction with flush-to-zero clear and set: x86 and
  * the library both compute it to nearest even with denormals flushed. */
 #include "vec256_cases.h"
+#include "flush_mode.h"
 
 const char tv_family_name[] = "bf16_256";
 
@@ -45,19 +46,10 @@ static void dot(tv_ctx *t) {
   })
 }
 
-static void set_flush(tv_ctx *t, int on) {
-#if TV_REFERENCE_SIDE
-  _mm_setcsr((_mm_getcsr() & ~0x8040u) | (on ? 0x8040u : 0));
-#else
-  _MM_SET_FLUSH_ZERO_MODE(on ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
-#endif
-  tv_fpcr_resync(t);
-}
-
 void tv_family_run(tv_ctx *t) {
   tv256_rounds = 16;
   TV_EACH_DIRECTION(t, dot(t));
-  set_flush(t, 1);
+  tv_set_flush(t, 1);
   TV_EACH_DIRECTION(t, dot(t));
-  set_flush(t, 0);
+  tv_set_flush(t, 0);
 }

@@ -9,6 +9,7 @@
  * the magnitudes where the result overflows or becomes denormal, with
  * flush-to-zero clear and set (x86: FTZ and DAZ, the library: FPCR.FZ). */
 #include "half_cases.h"
+#include "flush_mode.h"
 
 const char tv_family_name[] = "rcp14_sweep";
 
@@ -96,20 +97,11 @@ static void edges(tv_ctx *t) {
   }
 }
 
-static void set_flush(tv_ctx *t, int on) {
-#if TV_REFERENCE_SIDE
-  _mm_setcsr((_mm_getcsr() & ~0x8040u) | (on ? 0x8040u : 0));
-#else
-  _MM_SET_FLUSH_ZERO_MODE(on ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
-#endif
-  tv_fpcr_resync(t);
-}
-
 void tv_family_run(tv_ctx *t) {
   float_binade(t);
   double_grid(t);
   edges(t);
-  set_flush(t, 1);
+  tv_set_flush(t, 1);
   edges(t);
-  set_flush(t, 0);
+  tv_set_flush(t, 0);
 }

@@ -13,6 +13,7 @@
 #include <math.h>
 
 #include "vec256_cases.h"
+#include "flush_mode.h"
 
 const char tv_family_name[] = "special256";
 
@@ -171,17 +172,6 @@ static void fixupimm(tv_ctx *t) {
   }
 }
 
-/* Flush-to-zero on both sides: x86 reads denormal operands as zero under
- * DAZ, the library under FPCR.FZ. */
-static void set_flush(tv_ctx *t, int on) {
-#if TV_REFERENCE_SIDE
-  _mm_setcsr((_mm_getcsr() & ~0x8040u) | (on ? 0x8040u : 0));
-#else
-  _MM_SET_FLUSH_ZERO_MODE(on ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
-#endif
-  tv_fpcr_resync(t);
-}
-
 /* Special values against each other: zeros, infinities, quiet and
  * signalling NaNs of either sign, denormals, equal magnitudes. */
 static const uint32_t k_grid_f32[] = {0x00000000, 0x80000000, 0x7f800000, 0xff800000,
@@ -248,9 +238,9 @@ void tv_family_run(tv_ctx *t) {
   getexp(t);
   getmant(t);
   TV_EACH_DIRECTION(t, fixupimm(t));
-  set_flush(t, 1);
+  tv_set_flush(t, 1);
   fixupimm(t);
-  set_flush(t, 0);
+  tv_set_flush(t, 0);
   range(t);
   fpclass(t);
 }

@@ -9,6 +9,7 @@
  *   - fpclass for all 256 class sets on a grid of special values.
  * recip has no x86 instruction: the x86 side divides 1.0 by a. */
 #include "arith512_cases.h"
+#include "flush_mode.h"
 
 const char tv_family_name[] = "special512";
 
@@ -108,17 +109,6 @@ static void fixupimm(tv_ctx *t) {
     TV_OUTK(t, "_mm512_(mask(z)_)fixupimm(_round)_pd", q, TV_F64);
   }
 }
-/* Flush-to-zero on both sides: x86 reads denormal operands as zero under
- * DAZ, the library under FPCR.FZ. */
-static void set_flush(tv_ctx *t, int on) {
-#if TV_REFERENCE_SIDE
-  _mm_setcsr((_mm_getcsr() & ~0x8040u) | (on ? 0x8040u : 0));
-#else
-  _MM_SET_FLUSH_ZERO_MODE(on ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
-#endif
-  tv_fpcr_resync(t);
-}
-
 static const uint32_t k_grid_f32[16] = {0x00000000, 0x80000000, 0x7f800000, 0xff800000,
                                         0x7fc00001, 0xffc00002, 0x7f800003, 0xff800004,
                                         0x00000005, 0x80000005, 0x40000000, 0xc0000000,
@@ -151,8 +141,8 @@ void tv_family_run(tv_ctx *t) {
   tv_fpcr_resync(t);
   rcp14(t);
   fixupimm(t);
-  set_flush(t, 1);
+  tv_set_flush(t, 1);
   fixupimm(t);
-  set_flush(t, 0);
+  tv_set_flush(t, 0);
   fpclass(t);
 }
