@@ -7,4 +7,24 @@ TROVEC_API __m256i _mm256_dbsad_epu8(__m256i a, __m256i b, int imm);
 TROVEC_API __m256i _mm256_mask_alignr_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b, int imm);
 TROVEC_API __m256i _mm256_maskz_alignr_epi8(__mmask32 k, __m256i a, __m256i b, int imm);
 
+TROVEC_API __m256 _mm256_loadu2_m128(float const *hiaddr, float const *loaddr);
+TROVEC_API __m256d _mm256_loadu2_m128d(double const *hiaddr, double const *loaddr);
+TROVEC_API __m256i _mm256_loadu2_m128i(__m128i_u const *hiaddr, __m128i_u const *loaddr);
+TROVEC_API void _mm256_storeu2_m128(float *hiaddr, float *loaddr, __m256 a);
+TROVEC_API void _mm256_storeu2_m128d(double *hiaddr, double *loaddr, __m256d a);
+TROVEC_API void _mm256_storeu2_m128i(__m128i_u *hiaddr, __m128i_u *loaddr, __m256i a);
+TROVEC_API __m256i _mm256_mask_expand_epi8(__m256i src, __mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_mask_expandloadu_epi8(__m256i src, __mmask32 k, void const *p);
+TROVEC_API __m256i _mm256_mask_expand_epi16(__m256i src, __mmask16 k, __m256i a);
+TROVEC_API __m256i _mm256_mask_expandloadu_epi16(__m256i src, __mmask16 k, void const *p);
+TROVEC_API __m256i _mm256_mask_expand_epi32(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_mask_expandloadu_epi32(__m256i src, __mmask8 k, void const *p);
+TROVEC_API __m256i _mm256_mask_expand_epi64(__m256i src, __mmask8 k, __m256i a);
+TROVEC_API __m256i _mm256_mask_expandloadu_epi64(__m256i src, __mmask8 k, void const *p);
+TROVEC_API __m256 _mm256_mask_expand_ps(__m256 src, __mmask8 k, __m256 a);
+TROVEC_API __m256 _mm256_mask_expandloadu_ps(__m256 src, __mmask8 k, void const *p);
+TROVEC_API __m256d _mm256_mask_expand_pd(__m256d src, __mmask8 k, __m256d a);
+TROVEC_API __m256d _mm256_mask_expandloadu_pd(__m256d src, __mmask8 k, void const *p);
+TROVEC_API void _mm256_mask_compressstoreu_epi8(void *p, __mmask32 k, __m256i a);
+
 #endif

@@ -20,9 +20,20 @@ static inline __m128i tv_compress(__m128i r, unsigned k, __m128i a, int eb, int 
     if (k >> i & 1) memcpy(&r.__u8[j++ * eb], &a.__u8[i * eb], (size_t)eb);
   return r;
 }
+/* The selected ones of the n lanes at `lanes`, packed to p. k may have
+ * up to 32 lane bits: the compressing stores of every width run this one
+ * loop. */
+static inline void tv_compress_lanes(void *p, uint32_t k, const unsigned char *lanes, int eb,
+                                     int n) {
+  unsigned char *to = (unsigned char *)p;
+  for (int i = 0; i < n; i++)
+    if (k >> i & 1) {
+      memcpy(to, lanes + i * eb, (size_t)eb);
+      to += eb;
+    }
+}
 static inline void tv_compress_store(void *p, unsigned k, __m128i a, int eb, int n) {
-  for (int i = 0, j = 0; i < n; i++)
-    if (k >> i & 1) memcpy((unsigned char *)p + j++ * eb, &a.__u8[i * eb], (size_t)eb);
+  tv_compress_lanes(p, k, a.__u8, eb, n);
 }
 /* Element j of `from` (a vector's bytes or the caller's memory) to the
  * j-th selected lane of the n lanes at `lanes`; unselected lanes are left

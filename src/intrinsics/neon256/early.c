@@ -1,17 +1,14 @@
-/* The first 256-bit NEON forms, which have no SVE form: the double-block
- * sums of absolute differences and the masked byte alignment, on two
- * 128-bit halves. Both libraries export them.
+/* The double-block sums of absolute differences and the byte alignment,
+ * on two 128-bit halves. The sums and the masked alignment have no SVE
+ * form, so both libraries export them; the unmasked alignment is the
+ * SVE form's twin.
  *
  * _mm256_dbsad_epu8 writes the low half of its result before it reads the
  * high halves of a and b, so its result buffer must not be an operand's. */
-#include "tv_mask128.h"
+#include "tv_neon256.h"
 
-TROVEC_API __m256i _mm256_dbsad_epu8(__m256i a, __m256i b, int imm) {
-  __m256i r;
-  __trovec_v128 *half = (__trovec_v128 *)(void *)r.__u8;
-  half[0] = _mm_dbsad_epu8(TV_PART128(a, 0), TV_PART128(b, 0), imm);
-  half[1] = _mm_dbsad_epu8(TV_PART128(a, 1), TV_PART128(b, 1), imm);
-  return r;
+TV_NEON256_ONLY(__m256i, _mm256_dbsad_epu8, (__m256i a, __m256i b, int imm)) {
+  return TV_HALVES(__m256i, h, _mm_dbsad_epu8(TV_HALF(a, h), TV_HALF(b, h), imm));
 }
 
 /* Per 128-bit lane, a's lane above b's shifted right by s bytes with zeros
@@ -25,30 +22,22 @@ static inline uint8x16_t align_lane(uint8x16_t hi, uint8x16_t lo, unsigned s) {
                               vdupq_n_u8((uint8_t)s));
   return vqtbl3q_u8(t, index);
 }
-TV_HIDDEN __m256i _mm256_alignr_epi8_neon(__m256i a, __m256i b, int imm) {
+static inline uint8x16_t align_half(__m256i a, __m256i b, int imm, int h) {
   unsigned s = (unsigned)imm > 32u ? 32u : (unsigned)imm;
+  return align_lane(TV_HALFQ(a, h), TV_HALFQ(b, h), s);
+}
+TV_NEON256(__m256i, _mm256_alignr_epi8, (__m256i a, __m256i b, int imm)) {
   __m256i r;
-  for (int i = 0; i < 2; i++) {
-    uint8x16_t v = align_lane(tv_q_u8(TV_PART128(a, i)), tv_q_u8(TV_PART128(b, i)), s);
-    vst1q_u8(r.__u8 + 16 * i, v);
-  }
+  for (int h = 0; h < 2; h++) TV_PUT_HALFQ(r, h, align_half(a, b, imm, h));
   return r;
 }
-
-/* Byte i from the alignment where bit i of k is set, else from src (or 0). */
-static inline __m256i select_bytes(__m256i src, uint32_t k, __m256i v) {
+TV_NEON256_ONLY(__m256i, _mm256_mask_alignr_epi8, (__m256i src, __mmask32 k, __m256i a, __m256i b, int imm)) {
   __m256i r;
-  for (int i = 0; i < 2; i++) {
-    uint8x16_t m = MaskToLaneMask(k >> (16 * i), 8);
-    vst1q_u8(r.__u8 + 16 * i, vbslq_u8(m, vld1q_u8(v.__u8 + 16 * i), vld1q_u8(src.__u8 + 16 * i)));
-  }
+  for (int h = 0; h < 2; h++) TV_PUT_HALFQ(r, h, TV_MERGE_HALF(src, k, 8, h, align_half(a, b, imm, h)));
   return r;
 }
-TROVEC_API __m256i _mm256_mask_alignr_epi8(__m256i src, __mmask32 k, __m256i a, __m256i b, int imm) {
-  return select_bytes(src, k, _mm256_alignr_epi8_neon(a, b, imm));
-}
-TROVEC_API __m256i _mm256_maskz_alignr_epi8(__mmask32 k, __m256i a, __m256i b, int imm) {
-  __m256i zero;
-  memset(&zero, 0, sizeof zero);
-  return select_bytes(zero, k, _mm256_alignr_epi8_neon(a, b, imm));
+TV_NEON256_ONLY(__m256i, _mm256_maskz_alignr_epi8, (__mmask32 k, __m256i a, __m256i b, int imm)) {
+  __m256i r;
+  for (int h = 0; h < 2; h++) TV_PUT_HALFQ(r, h, TV_ZERO_HALF(k, 8, h, align_half(a, b, imm, h)));
+  return r;
 }

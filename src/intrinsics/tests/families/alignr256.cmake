@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "alignr256|-mavx2|avx2|sve256")
+list(APPEND TROVEC_FAMILIES "alignr256|-mavx2|avx2")

@@ -1,19 +1,14 @@
-/* 256-bit compress and expand against x86 silicon (AVX-512F/VL, and
- * VBMI2 for the 8- and 16-bit lanes): every form over the edge masks and
- * random ones; the 8- and 16-bit compresses also over masks built group
- * by group (each 8-lane group empty, full, one lane or random), so every
- * running offset at which a group's lanes land is reached. Each round
- * also checks the round trips: expand of the compress, and the expanding
- * load of what the compressing store wrote. Memory forms work on a
- * random-filled buffer at offsets of any alignment, and the whole buffer
- * is compared after a store (nothing past the selected elements changes).
- * Footprints against guard pages are unit tests. */
+/* 256-bit compress and zero-masked expand against x86 silicon
+ * (AVX-512F/VL, and VBMI2 for the 8- and 16-bit lanes): every form over
+ * the edge masks and random ones; the 8- and 16-bit forms also over masks
+ * built group by group (each 8-lane group empty, full, one lane or
+ * random), so every running offset at which a group's lanes land is
+ * reached. Each round also checks the round trip, expand of the
+ * compress. The expanding loads and compressing stores are family
+ * expand256. */
 #include "int256_cases.h"
 
 const char tv_family_name[] = "compress256";
-
-static unsigned char g_buf[80] __attribute__((aligned(64)));
-static void refill(tv_ctx *t) { tv_fill(t, g_buf, sizeof g_buf, TV_BYTES); }
 
 /* Masks of the 8- and 16-bit forms: the fixed cases first (the top group
  * alone, one lane per group, lanes 7 and 8 across the group boundary),
@@ -31,22 +26,9 @@ static uint32_t group_mask(tv_ctx *t, int i, int groups) {
   return k;
 }
 
-/* The compressing store and its expanding-load round trip, for the lane
- * types that have one. */
-#define STORE_YES(sfx, type, kt, off)                                        \
-  {                                                                          \
-    refill(t);                                                               \
-    _mm256_mask_compressstoreu_##sfx((void *)(g_buf + (off)), (kt)k, a);     \
-    TV_OUT(t, "_mm256_mask_compressstoreu_" #sfx, g_buf);                    \
-    type m = _mm256_maskz_expandloadu_##sfx((kt)k, (void const *)(g_buf + (off))); \
-    TV_OUT(t, "expandloadu of compressstoreu " #sfx, m);                     \
-  }
-#define STORE_NO(sfx, type, kt, off)
-
 /* One round of every form of a lane type under mask k. */
-#define ROUND(sfx, type, kt, lanes, STORE)                                   \
+#define ROUND(sfx, type, kt, lanes)                                          \
   {                                                                          \
-    int off_ = (int)(k % 29u);                                               \
     TV_RAND(type, src, lanes);                                               \
     TV_RAND(type, a, lanes);                                                 \
     type r = _mm256_mask_compress_##sfx(src, (kt)k, a);                      \
@@ -57,26 +39,22 @@ static uint32_t group_mask(tv_ctx *t, int i, int groups) {
     TV_OUT(t, "_mm256_maskz_expand_" #sfx, e);                               \
     e = _mm256_maskz_expand_##sfx((kt)k, r);                                 \
     TV_OUT(t, "expand of compress " #sfx, e);                                \
-    refill(t);                                                               \
-    e = _mm256_maskz_expandloadu_##sfx((kt)k, (void const *)(g_buf + off_)); \
-    TV_OUT(t, "_mm256_maskz_expandloadu_" #sfx, e);                          \
-    STORE(sfx, type, kt, off_)                                               \
   }
 
-#define FORMS(sfx, type, kt, n, lanes, STORE) TV_MASK256_LOOP(n, ROUND(sfx, type, kt, lanes, STORE))
-#define GROUPED(sfx, type, kt, groups, lanes, STORE)                         \
+#define FORMS(sfx, type, kt, n, lanes) TV_MASK256_LOOP(n, ROUND(sfx, type, kt, lanes))
+#define GROUPED(sfx, type, kt, groups, lanes)                                \
   for (int g_ = 0; g_ < TV_GROUP_ROUNDS; g_++) {                             \
     uint32_t k = group_mask(t, g_, groups);                                  \
-    ROUND(sfx, type, kt, lanes, STORE)                                       \
+    ROUND(sfx, type, kt, lanes)                                              \
   }
 
 void tv_family_run(tv_ctx *t) {
-  FORMS(epi8, __m256i, __mmask32, 32, TV_I8, STORE_NO)
-  GROUPED(epi8, __m256i, __mmask32, 4, TV_I8, STORE_NO)
-  FORMS(epi16, __m256i, __mmask16, 16, TV_I16, STORE_YES)
-  GROUPED(epi16, __m256i, __mmask16, 2, TV_I16, STORE_YES)
-  FORMS(epi32, __m256i, __mmask8, 8, TV_I32, STORE_YES)
-  FORMS(ps, __m256, __mmask8, 8, TV_LF32, STORE_YES)
-  FORMS(epi64, __m256i, __mmask8, 4, TV_I64, STORE_YES)
-  FORMS(pd, __m256d, __mmask8, 4, TV_LF64, STORE_YES)
+  FORMS(epi8, __m256i, __mmask32, 32, TV_I8)
+  GROUPED(epi8, __m256i, __mmask32, 4, TV_I8)
+  FORMS(epi16, __m256i, __mmask16, 16, TV_I16)
+  GROUPED(epi16, __m256i, __mmask16, 2, TV_I16)
+  FORMS(epi32, __m256i, __mmask8, 8, TV_I32)
+  FORMS(ps, __m256, __mmask8, 8, TV_LF32)
+  FORMS(epi64, __m256i, __mmask8, 4, TV_I64)
+  FORMS(pd, __m256d, __mmask8, 4, TV_LF64)
 }

@@ -115,17 +115,27 @@ static void draw_indices(tv_ctx *t, uint32_t k, int range, struct indices *x) {
     tv_emit(t, "gathers, scale " #s, out, n_, TV_EXACT, 0);                 \
   }
 
+#define GATHER_ROUND                                                         \
+  {                                                                          \
+    struct indices x;                                                        \
+    unsigned char src[32], vm32[32], vm64[32];                               \
+    TV_FILL(t, src, TV_BYTES);                                               \
+    vector_mask(t, k, 8, 4, vm32);                                           \
+    vector_mask(t, k, 4, 8, vm64);                                           \
+    draw_indices(t, k, 30, &x);                                              \
+    GATHERS(1) GATHERS(2) GATHERS(4) GATHERS(8)                              \
+  }
+
 static void gathers(tv_ctx *t) {
   TV_FILL(t, g_table, TV_BYTES);
-  TV_MASK256_LOOP(8, {
-    struct indices x;
-    unsigned char src[32], vm32[32], vm64[32];
-    TV_FILL(t, src, TV_BYTES);
-    vector_mask(t, k, 8, 4, vm32);
-    vector_mask(t, k, 4, 8, vm64);
-    draw_indices(t, k, 30, &x);
-    GATHERS(1) GATHERS(2) GATHERS(4) GATHERS(8)
-  })
+  TV_MASK256_LOOP(8, GATHER_ROUND)
+  /* The four-lane forms under mask bits above their lane count: none
+   * selected, and lanes 0 and 2 (with wild indices in every other lane). */
+  static const uint32_t above[] = {0xF0, 0xA5};
+  for (int j = 0; j < 2; j++) {
+    uint32_t k = above[j];
+    GATHER_ROUND
+  }
 }
 
 /* 64-bit indices whose products wrap: 2^62 and 3 * 2^62 times 4 are base,

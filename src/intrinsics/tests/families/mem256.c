@@ -65,7 +65,24 @@ static __m256i vector_mask(uint32_t k, int lanes, int w) {
     TV_OUT(t, #fn, g_buf);                                                   \
   })
 
+/* The high block at lo + d: d = 8 overlaps the low block's upper half,
+ * d = -8 its lower half (where they overlap the high block's bytes win). */
+#define SPLIT(sfx, type, ptype)                                              \
+  for (int d = -8; d <= 40; d += 8) {                                        \
+    const int lo = 24 + 3;                                                   \
+    refill(t);                                                               \
+    type r = _mm256_loadu2_##sfx((ptype const *)(void *)(g_buf + lo + d),    \
+                                 (ptype const *)(void *)(g_buf + lo));       \
+    TV_OUT(t, "_mm256_loadu2_" #sfx, r);                                     \
+    TV_RAND(type, a, TV_BYTES);                                              \
+    _mm256_storeu2_##sfx((ptype *)(void *)(g_buf + lo + d), (ptype *)(void *)(g_buf + lo), a); \
+    TV_OUT(t, "_mm256_storeu2_" #sfx, g_buf);                                \
+  }
+
 void tv_family_run(tv_ctx *t) {
+  SPLIT(m128, __m256, float)
+  SPLIT(m128d, __m256d, double)
+  SPLIT(m128i, __m256i, __m128i_u)
   for (int off = 0; off < 64; off += 32 + 7) { /* 0, then 39 for the unaligned names */
     int al = off % 32 ? 32 : off;               /* aligned names stay aligned on x86 */
     LOADS(_mm256_load_si256, __m256i, al)

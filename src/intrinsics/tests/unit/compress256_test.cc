@@ -2,8 +2,7 @@
 // canaries: a store writes exactly its n selected elements at p (n = set
 // lane bits), a load reads exactly n elements from p, so p may sit right
 // after an inaccessible page and p + n elements right before one; with no
-// lane bit set memory is not touched at all. libtrovec only: libtrovec512
-// gets these names with their NEON forms.
+// lane bit set memory is not touched at all.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,7 +10,6 @@
 
 #include "unit_support.h"
 
-#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 constexpr unsigned char kCanary = 0x5C;
@@ -28,7 +26,18 @@ struct StoreForm : Form {
 };
 struct LoadForm : Form {
   Load fn;
+  bool merge;  // unselected lanes keep Source() (else 0)
 };
+
+// The merge forms' src: byte b is 0xC0 + b.
+const __m256i &Source() {
+  static const __m256i s = [] {
+    __m256i v;
+    for (int b = 0; b < 32; b++) v.__u8[b] = static_cast<unsigned char>(0xC0 + b);
+    return v;
+  }();
+  return s;
+}
 
 #define COMPRESS_STORE(sfx, V, kt, n, eb)                                    \
   StoreForm{{"_mm256_mask_compressstoreu_" #sfx, n, eb}, [](void *p, uint32_t k, const unsigned char *a) { \
@@ -36,9 +45,14 @@ struct LoadForm : Form {
 #define EXPAND_LOAD(sfx, V, kt, n, eb)                                       \
   LoadForm{{"_mm256_maskz_expandloadu_" #sfx, n, eb}, [](uint32_t k, const void *p, unsigned char *o) { \
              V r = _mm256_maskz_expandloadu_##sfx((kt)k, p);                 \
-             std::memcpy(o, &r, 32); }}
+             std::memcpy(o, &r, 32); }, false}
+#define MERGE_EXPAND_LOAD(sfx, V, kt, n, eb)                                 \
+  LoadForm{{"_mm256_mask_expandloadu_" #sfx, n, eb}, [](uint32_t k, const void *p, unsigned char *o) { \
+             V r = _mm256_mask_expandloadu_##sfx(FromBytes<V>(&Source()), (kt)k, p); \
+             std::memcpy(o, &r, 32); }, true}
 
 const StoreForm kStores[] = {
+    COMPRESS_STORE(epi8, __m256i, __mmask32, 32, 1),
     COMPRESS_STORE(epi16, __m256i, __mmask16, 16, 2), COMPRESS_STORE(epi32, __m256i, __mmask8, 8, 4),
     COMPRESS_STORE(ps, __m256, __mmask8, 8, 4),       COMPRESS_STORE(epi64, __m256i, __mmask8, 4, 8),
     COMPRESS_STORE(pd, __m256d, __mmask8, 4, 8),
@@ -47,6 +61,9 @@ const LoadForm kLoads[] = {
     EXPAND_LOAD(epi8, __m256i, __mmask32, 32, 1), EXPAND_LOAD(epi16, __m256i, __mmask16, 16, 2),
     EXPAND_LOAD(epi32, __m256i, __mmask8, 8, 4),  EXPAND_LOAD(ps, __m256, __mmask8, 8, 4),
     EXPAND_LOAD(epi64, __m256i, __mmask8, 4, 8),  EXPAND_LOAD(pd, __m256d, __mmask8, 4, 8),
+    MERGE_EXPAND_LOAD(epi8, __m256i, __mmask32, 32, 1), MERGE_EXPAND_LOAD(epi16, __m256i, __mmask16, 16, 2),
+    MERGE_EXPAND_LOAD(epi32, __m256i, __mmask8, 8, 4),  MERGE_EXPAND_LOAD(ps, __m256, __mmask8, 8, 4),
+    MERGE_EXPAND_LOAD(epi64, __m256i, __mmask8, 4, 8),  MERGE_EXPAND_LOAD(pd, __m256d, __mmask8, 4, 8),
 };
 
 // Edge masks (none, all, first or last lane only, bits above the lane
@@ -108,7 +125,10 @@ TEST(Compress256, ExpandingLoadsReadExactlyTheSelectedElements) {
         for (int i = 0; i < f.n; i++) {
           const bool on = sel >> i & 1;
           for (int b = 0; b < f.eb; b++)
-            ASSERT_EQ(out[i * f.eb + b], on ? p[j * f.eb + b] : 0) << f.name << " k=" << std::hex << k;
+            ASSERT_EQ(out[i * f.eb + b], on        ? p[j * f.eb + b]
+                                         : f.merge ? Source().__u8[i * f.eb + b]
+                                                   : 0)
+                << f.name << " k=" << std::hex << k;
           j += on;
         }
       }
@@ -117,4 +137,3 @@ TEST(Compress256, ExpandingLoadsReadExactlyTheSelectedElements) {
 }
 
 }  // namespace
-#endif

@@ -4,8 +4,7 @@
 // of scatter writes where lanes overlap, and scales other than x86's 1, 2,
 // 4 and 8, which act as plain multipliers. Each result is held to a model
 // that forms lane i's address as base + index_i * scale in wrapping 64-bit
-// arithmetic and visits the lanes in increasing order. libtrovec only:
-// libtrovec512 gets these names with their NEON forms.
+// arithmetic and visits the lanes in increasing order.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,7 +13,6 @@
 
 #include "unit_support.h"
 
-#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 constexpr unsigned char kCanary = 0xA5;
@@ -404,4 +402,3 @@ TEST(Gather256, ScaleFourOverConsecutiveIndicesIsALoad) {
 }
 
 }  // namespace
-#endif

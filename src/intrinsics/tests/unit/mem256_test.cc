@@ -1,8 +1,8 @@
 // 256-bit masked loads and stores between guard pages and canaries: a
 // load reads only the bytes of its selected lanes (the others may lie in
 // an inaccessible page), a store writes exactly those bytes; the aligned
-// names accept any address. libtrovec only: libtrovec512 gets these names
-// with their NEON forms.
+// names accept any address; the split loads and stores touch exactly
+// their two 16-byte blocks.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,7 +10,6 @@
 
 #include "unit_support.h"
 
-#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 constexpr unsigned char kCanary = 0xA5;
@@ -203,5 +202,40 @@ TEST(Memory256, AlignedNamesAcceptAnyAddress) {
   for (unsigned char *q = p + 32; q < page.Edge(32); q++) ASSERT_EQ(*q, kCanary);
 }
 
+// The split forms touch exactly 16 bytes at each address: the low block
+// at the readable page's first byte, the high one ending at its last.
+// Where the blocks of a store overlap, the high block's bytes remain.
+TEST(Memory256, SplitLoadsAndStoresTouchExactlyTheirTwoBlocks) {
+  GuardedPage page;
+  unsigned char *lo = page.Front(), *hi = page.Edge(16);
+  for (int b = 0; b < 16; b++) {
+    lo[b] = static_cast<unsigned char>(b);
+    hi[b] = static_cast<unsigned char>(0x10 + b);
+  }
+  unsigned char want[32], out[32];
+  for (int b = 0; b < 32; b++) want[b] = static_cast<unsigned char>(b);
+  To(out, _mm256_loadu2_m128(reinterpret_cast<const float *>(hi), reinterpret_cast<const float *>(lo)));
+  EXPECT_EQ(std::memcmp(out, want, 32), 0);
+  To(out, _mm256_loadu2_m128d(reinterpret_cast<const double *>(hi), reinterpret_cast<const double *>(lo)));
+  EXPECT_EQ(std::memcmp(out, want, 32), 0);
+  To(out, _mm256_loadu2_m128i(reinterpret_cast<const __m128i_u *>(hi), reinterpret_cast<const __m128i_u *>(lo)));
+  EXPECT_EQ(std::memcmp(out, want, 32), 0);
+
+  std::memset(page.Front(), kCanary, page.Size());
+  _mm256_storeu2_m128(reinterpret_cast<float *>(hi), reinterpret_cast<float *>(lo), From<__m256>(Source()));
+  _mm256_storeu2_m128d(reinterpret_cast<double *>(hi), reinterpret_cast<double *>(lo), From<__m256d>(Source()));
+  _mm256_storeu2_m128i(reinterpret_cast<__m128i_u *>(hi), reinterpret_cast<__m128i_u *>(lo), From<__m256i>(Source()));
+  EXPECT_EQ(std::memcmp(lo, Source(), 16), 0);
+  EXPECT_EQ(std::memcmp(hi, Source() + 16, 16), 0);
+  for (unsigned char *q = lo + 16; q < hi; q++) ASSERT_EQ(*q, kCanary);
+
+  // hiaddr = loaddr + 8: bytes 0-7 from the low half, 8-23 the high half.
+  unsigned char *p = page.Front() + 64;
+  _mm256_storeu2_m128i(reinterpret_cast<__m128i_u *>(p + 8), reinterpret_cast<__m128i_u *>(p), From<__m256i>(Source()));
+  EXPECT_EQ(std::memcmp(p, Source(), 8), 0);
+  EXPECT_EQ(std::memcmp(p + 8, Source() + 16, 16), 0);
+  EXPECT_EQ(p[24], kCanary);
+  EXPECT_EQ(p[-1], kCanary);
+}
+
 }  // namespace
-#endif
