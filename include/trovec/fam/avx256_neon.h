@@ -26,5 +26,16 @@ TROVEC_API __m256 _mm256_mask_expandloadu_ps(__m256 src, __mmask8 k, void const 
 TROVEC_API __m256d _mm256_mask_expand_pd(__m256d src, __mmask8 k, __m256d a);
 TROVEC_API __m256d _mm256_mask_expandloadu_pd(__m256d src, __mmask8 k, void const *p);
 TROVEC_API void _mm256_mask_compressstoreu_epi8(void *p, __mmask32 k, __m256i a);
+TROVEC_API __m256i _mm256_insert_epi16(__m256i a, int i, int index);
+TROVEC_API __m256i _mm256_insert_epi8(__m256i a, int i, int index);
+TROVEC_API __m256i _mm256_maskz_broadcast_i32x2(__mmask8 k, __m128i a);
+TROVEC_API __m256 _mm256_maskz_broadcast_f32x4(__mmask8 k, __m128 a);
+TROVEC_API __m256i _mm256_maskz_broadcast_i32x4(__mmask8 k, __m128i a);
+TROVEC_API __m256d _mm256_maskz_broadcast_f64x2(__mmask8 k, __m128d a);
+TROVEC_API __m256i _mm256_maskz_broadcast_i64x2(__mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_zextsi128_si256(__m128i a);
+TROVEC_API __m256 _mm256_zextps128_ps256(__m128 a);
+TROVEC_API __m256d _mm256_zextpd128_pd256(__m128d a);
+TROVEC_API void _mm256_zeroall(void);
 
 #endif

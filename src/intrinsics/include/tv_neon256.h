@@ -62,20 +62,24 @@ static inline uint8x16_t tv_lanemask256(uint32_t k, int width, int h) {
   return MaskToLaneMask(tv_khalf(k, width, h), width);
 }
 
-/* Two-halves wrapper: the 256-bit result, half by half, of `call`, an
- * expression of the half number h (the low half first). Masked forms pass
- * tv_khalf(k, width, h). Zero masking takes one of four shapes, all with
- * zero in every unselected lane:
- *   z1  TV_HALVES over _mm_maskz_<op>(tv_khalf(k, w, h), ...);
- *   z2  TV_HALVES over _mm_mask_<op>(tv_zero128(), tv_khalf(k, w, h), ...);
+/* Two-halves wrapper, as a function body: returns the 256-bit result,
+ * half by half, of `call`, an expression of the half number h (the low
+ * half first), written straight into the caller's result object. Masked
+ * forms pass tv_khalf(k, width, h). Zero masking takes one of four
+ * shapes, all with zero in every unselected lane:
+ *   z1  TV_RETURN_HALVES over _mm_maskz_<op>(tv_khalf(k, w, h), ...);
+ *   z2  TV_RETURN_HALVES over _mm_mask_<op>(tv_zero128(), tv_khalf(k, w, h), ...);
  *   z3  the merge form _mm256_mask_<op> with TV_ZERO256(type) as src;
  *   z4  the computed half ANDed with its lane mask (TV_ZERO_HALF). */
-#define TV_HALVES(type, h, call)                                             \
-  ({                                                                         \
-    type tv_r_;                                                              \
-    for (int h = 0; h < 2; h++) TV_PUT_HALF(tv_r_, h, (call));               \
-    tv_r_;                                                                   \
-  })
+#define TV_RETURN_HALVES(type, h, call)                                      \
+  type tv_r_;                                                                \
+  for (int h = 0; h < 2; h++) TV_PUT_HALF(tv_r_, h, (call));                 \
+  return tv_r_
+/* The same for inline work: `q` is a NEON expression of h. */
+#define TV_RETURN_HALVESQ(type, h, q)                                        \
+  type tv_r_;                                                                \
+  for (int h = 0; h < 2; h++) TV_PUT_HALFQ(tv_r_, h, (q));                   \
+  return tv_r_
 /* A 32-byte zero value, the source of zero-masked forms (z2, z3). */
 #define TV_ZERO256(type)                                                     \
   ({                                                                         \
@@ -90,5 +94,22 @@ static inline uint8x16_t tv_lanemask256(uint32_t k, int width, int h) {
 #define TV_MERGE_HALF(src, k, width, h, q)                                   \
   vbslq_u8(tv_lanemask256((k), (width), (h)), TV_AS_U8(q), TV_HALFQ(src, h))
 #define TV_ZERO_HALF(k, width, h, q) vandq_u8(tv_lanemask256((k), (width), (h)), TV_AS_U8(q))
+
+/* Inline lane-wise forms from one NEON expression q of the half number h
+ * (and the arguments), computed per half and blended (z4 for maskz):
+ *   TV_N256_PLAIN(F, type, name, q, params...)
+ *   TV_N256_MASK(F, type, op, kt, width, q, params...)   _mm256_mask_<op>
+ *   TV_N256_MASKZ(F, type, op, kt, width, q, params...)  _mm256_maskz_<op>
+ * F is TV_NEON256 or TV_NEON256_ONLY; params follow src and k. */
+#define TV_N256_PLAIN(F, type, name, q, ...)                                 \
+  F(type, name, (__VA_ARGS__)) { TV_RETURN_HALVESQ(type, h, q); }
+#define TV_N256_MASK(F, type, op, kt, width, q, ...)                         \
+  F(type, _mm256_mask_##op, (type src, kt k, __VA_ARGS__)) {                 \
+    TV_RETURN_HALVESQ(type, h, TV_MERGE_HALF(src, k, width, h, q));          \
+  }
+#define TV_N256_MASKZ(F, type, op, kt, width, q, ...)                        \
+  F(type, _mm256_maskz_##op, (kt k, __VA_ARGS__)) {                          \
+    TV_RETURN_HALVESQ(type, h, TV_ZERO_HALF(k, width, h, q));                \
+  }
 
 #endif

@@ -8,7 +8,7 @@
 #include "tv_neon256.h"
 
 TV_NEON256_ONLY(__m256i, _mm256_dbsad_epu8, (__m256i a, __m256i b, int imm)) {
-  return TV_HALVES(__m256i, h, _mm_dbsad_epu8(TV_HALF(a, h), TV_HALF(b, h), imm));
+  TV_RETURN_HALVES(__m256i, h, _mm_dbsad_epu8(TV_HALF(a, h), TV_HALF(b, h), imm));
 }
 
 /* Per 128-bit lane, a's lane above b's shifted right by s bytes with zeros

@@ -83,12 +83,12 @@ TV_SPLIT256(m128i, __m256i, __m128i_u)
 /* Integer-mask loads and stores: half h at p + 16h under its mask bits. */
 #define TV_KLOAD256(op, type, kt, w)                                         \
   TV_NEON256(type, _mm256_mask_##op, (type src, kt k, void const *p)) {      \
-    return TV_HALVES(type, h,                                                \
+    TV_RETURN_HALVES(type, h,                                                \
                      _mm_mask_##op(TV_HALF(src, h), tv_khalf(k, w, h),       \
                                    (const uint8_t *)p + 16 * h));            \
   }                                                                          \
   TV_NEON256(type, _mm256_maskz_##op, (kt k, void const *p)) {               \
-    return TV_HALVES(type, h,                                                \
+    TV_RETURN_HALVES(type, h,                                                \
                      _mm_mask_##op(tv_zero128(), tv_khalf(k, w, h), (const uint8_t *)p + 16 * h)); \
   }
 #define TV_KSTORE256(op, type, kt, w)                                        \
@@ -121,7 +121,7 @@ TV_KSTORE256(storeu_pd, __m256d, __mmask8, 64)
  * element i is set; unselected elements load as 0. */
 #define TV_MASKMOVE256(sfx, type, et)                                        \
   TV_NEON256(type, _mm256_maskload_##sfx, (et const *p, __m256i mask)) {     \
-    return TV_HALVES(type, h, _mm_maskload_##sfx(p + 16 / sizeof(et) * h, TV_HALF(mask, h))); \
+    TV_RETURN_HALVES(type, h, _mm_maskload_##sfx(p + 16 / sizeof(et) * h, TV_HALF(mask, h))); \
   }                                                                          \
   TV_NEON256(void, _mm256_maskstore_##sfx, (et * p, __m256i mask, type a)) { \
     for (int h = 0; h < 2; h++)                                              \

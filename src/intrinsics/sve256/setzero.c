@@ -1,6 +1,6 @@
 /* 256-bit zero values: 32 zero bytes in the caller's result buffer.
- * These are the SVE forms; until a NEON twin exists both builds export
- * them (the 512-bit build then switches to the NEON form). */
+ * libtrovec exports these SVE forms; libtrovec512 exports the NEON
+ * twins (neon256/set_broadcast.c). */
 #include <arm_sve.h>
 
 #include "tv_internal.h"
@@ -22,5 +22,7 @@ TV_HIDDEN __m256 _mm256_setzero_ps_sve(void) {
   return r;
 }
 
+#if !TV_BUILD_512
 TROVEC_EXPORT_TWIN(_mm256_setzero_si256, _mm256_setzero_si256_sve)
 TROVEC_EXPORT_TWIN(_mm256_setzero_ps, _mm256_setzero_ps_sve)
+#endif

@@ -1,8 +1,10 @@
-/* 256-bit blends, broadcasts, duplicating moves, set1 values, casts and
- * the masked 128-bit inserts and extracts against x86 silicon (AVX2,
- * AVX-512F/VL/BW/DQ). Every immediate of the blends, inserts and extracts
- * is used; memory broadcasts read from every offset of a 16-byte block;
- * masked forms run over the edge masks and random ones. */
+/* 256-bit integer blends, broadcasts, duplicating moves, set1 values,
+ * zero values, casts, zero-extensions, lane inserts, masks to lanes and
+ * masked moves against x86 silicon (AVX2, AVX-512F/VL/BW/DQ). Every
+ * immediate of the blends and every lane of the inserts is used; memory broadcasts read from every offset of a
+ * 16-byte block; masked forms run over the edge masks and random ones.
+ * The floating-point blends, mask broadcasts and masked block inserts
+ * and extracts are family blend256_blocks. */
 #include "int256_cases.h"
 
 const char tv_family_name[] = "blend256";
@@ -25,24 +27,6 @@ static void imm_blends(tv_ctx *t) {
 #define LANES_ TV_I32
 #define KIND_ TV_EXACT
   { __m256i a, b, r; TV_REP256(BLEND_ONE) }
-#undef FN_
-#undef STR_
-#undef LANES_
-#undef KIND_
-#define FN_ _mm256_blend_ps
-#define STR_ "_mm256_blend_ps"
-#define LANES_ TV_LF32
-#define KIND_ TV_EXACT
-  { __m256 a, b, r; TV_REP256(BLEND_ONE) }
-#undef FN_
-#undef STR_
-#undef LANES_
-#undef KIND_
-#define FN_ _mm256_blend_pd
-#define STR_ "_mm256_blend_pd"
-#define LANES_ TV_LF64
-#define KIND_ TV_EXACT
-  { __m256d a, b, r; TV_REP16(BLEND_ONE, 0) }
 #undef FN_
 #undef STR_
 #undef LANES_
@@ -78,8 +62,6 @@ static void blends(tv_ctx *t) {
   MASK_BLEND(_mm256_mask_blend_epi64, __m256i, __mmask8, 4, TV_I64)
   MASK_BLEND(_mm256_mask_blend_pd, __m256d, __mmask8, 4, TV_LF64)
   BLENDV(_mm256_blendv_epi8, __m256i, TV_I8)
-  BLENDV(_mm256_blendv_ps, __m256, TV_LF32)
-  BLENDV(_mm256_blendv_pd, __m256d, TV_LF64)
 }
 
 /* fn(a) for a 128-bit a. */
@@ -132,13 +114,6 @@ static void broadcasts(tv_ctx *t) {
     TV_OUT(t, "_mm256_broadcast_sd", d);
   }
 
-  for (int i = 0; i < TV_MASK256_ROUNDS; i++) {
-    uint32_t k = tv_mask256_case(t, i, 16);
-    __m256i r = _mm256_broadcastmw_epi32((__mmask16)k);
-    TV_OUT(t, "_mm256_broadcastmw_epi32", r);
-    r = _mm256_broadcastmb_epi64((__mmask8)k);
-    TV_OUT(t, "_mm256_broadcastmb_epi64", r);
-  }
 
   MASK_BCAST(broadcastb_epi8, __m256i, __m128i, __mmask32, 32, TV_I8)
   MASKZ_BCAST(broadcastb_epi8, __m128i, __mmask32, 32, TV_I8)
@@ -159,6 +134,11 @@ static void broadcasts(tv_ctx *t) {
   MASK_BCAST(broadcast_f32x4, __m256, __m128, __mmask8, 8, TV_LF32)
   MASK_BCAST(broadcast_i64x2, __m256i, __m128i, __mmask8, 4, TV_I64)
   MASK_BCAST(broadcast_f64x2, __m256d, __m128d, __mmask8, 4, TV_LF64)
+  MASKZ_BCAST(broadcast_i32x2, __m128i, __mmask8, 8, TV_I32)
+  MASKZ_BCAST(broadcast_i32x4, __m128i, __mmask8, 8, TV_I32)
+  MASKZ_BCAST(broadcast_f32x4, __m128, __mmask8, 8, TV_LF32)
+  MASKZ_BCAST(broadcast_i64x2, __m128i, __mmask8, 4, TV_I64)
+  MASKZ_BCAST(broadcast_f64x2, __m128d, __mmask8, 4, TV_LF64)
 }
 
 static void dup_moves(tv_ctx *t) {
@@ -205,6 +185,13 @@ static void set_cast(tv_ctx *t) {
   MASK_SET1(set1_epi64, long long, __mmask8, 4, TV_I64)
   __m256d z = _mm256_setzero_pd();
   TV_OUT(t, "_mm256_setzero_pd", z);
+  __m256 zf = _mm256_setzero_ps();
+  TV_OUT(t, "_mm256_setzero_ps", zf);
+  __m256i zi = _mm256_setzero_si256();
+  TV_OUT(t, "_mm256_setzero_si256", zi);
+  BCAST(_mm256_zextsi128_si256, __m128i, TV_I32)
+  BCAST(_mm256_zextps128_ps256, __m128, TV_LF32)
+  BCAST(_mm256_zextpd128_pd256, __m128d, TV_LF64)
   BCAST(_mm256_castpd_ps, __m256d, TV_LF64)
   BCAST(_mm256_castps_pd, __m256, TV_LF32)
   BCAST(_mm256_castps_si256, __m256, TV_LF32)
@@ -213,47 +200,56 @@ static void set_cast(tv_ctx *t) {
   BCAST(_mm256_castsi256_pd, __m256i, TV_I64)
 }
 
-/* Masked inserts and extracts with both immediates. */
-#define INSERT(op, type, btype, kt, n, lanes, imm)                           \
-  TV_MASK256_LOOP(n, {                                                       \
-    TV_RAND(type, src, lanes);                                               \
-    TV_RAND(type, a, lanes);                                                 \
-    TV_RAND(btype, b, lanes);                                                \
-    type r = _mm256_mask_##op(src, (kt)k, a, b, imm);                        \
-    TV_OUT(t, "_mm256_mask_" #op, r);                                        \
-    r = _mm256_maskz_##op((kt)k, a, b, imm);                                 \
-    TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
+/* Masks to lanes and masked moves: 0, all ones, lanes 0 and 31 only,
+ * then random masks (bits above the lane count among them), over random
+ * lanes of every kind. */
+#define AS(type, v)                                                          \
+  ({                                                                         \
+    type as_;                                                                \
+    memcpy(&as_, &(v), 32);                                                  \
+    as_;                                                                     \
   })
-#define EXTRACT(fn, type, kt, n, lanes, imm)                                 \
-  TV_MASK256_LOOP(n, {                                                       \
-    TV_RAND(type, a, lanes);                                                 \
-    __typeof__(fn((kt)k, a, imm)) r = fn((kt)k, a, imm);                     \
-    TV_OUT(t, #fn, r);                                                       \
-  })
-
-static void insert_extract(tv_ctx *t) {
-  for (int imm = 0; imm < 2; imm++) {
-    /* x86 needs a constant immediate: one branch per value. */
-    if (imm == 0) {
-      INSERT(inserti32x4, __m256i, __m128i, __mmask8, 8, TV_I32, 0)
-      INSERT(insertf32x4, __m256, __m128, __mmask8, 8, TV_LF32, 0)
-      INSERT(inserti64x2, __m256i, __m128i, __mmask8, 4, TV_I64, 0)
-      INSERT(insertf64x2, __m256d, __m128d, __mmask8, 4, TV_LF64, 0)
-      EXTRACT(_mm256_maskz_extracti32x4_epi32, __m256i, __mmask8, 4, TV_I32, 0)
-      EXTRACT(_mm256_maskz_extractf32x4_ps, __m256, __mmask8, 4, TV_LF32, 0)
-      EXTRACT(_mm256_maskz_extracti64x2_epi64, __m256i, __mmask8, 2, TV_I64, 0)
-      EXTRACT(_mm256_maskz_extractf64x2_pd, __m256d, __mmask8, 2, TV_LF64, 0)
-    } else {
-      INSERT(inserti32x4, __m256i, __m128i, __mmask8, 8, TV_I32, 1)
-      INSERT(insertf32x4, __m256, __m128, __mmask8, 8, TV_LF32, 1)
-      INSERT(inserti64x2, __m256i, __m128i, __mmask8, 4, TV_I64, 1)
-      INSERT(insertf64x2, __m256d, __m128d, __mmask8, 4, TV_LF64, 1)
-      EXTRACT(_mm256_maskz_extracti32x4_epi32, __m256i, __mmask8, 4, TV_I32, 1)
-      EXTRACT(_mm256_maskz_extractf32x4_ps, __m256, __mmask8, 4, TV_LF32, 1)
-      EXTRACT(_mm256_maskz_extracti64x2_epi64, __m256i, __mmask8, 2, TV_I64, 1)
-      EXTRACT(_mm256_maskz_extractf64x2_pd, __m256d, __mmask8, 2, TV_LF64, 1)
-    }
+static void mask_moves(tv_ctx *t) {
+  static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_LF32, TV_LF64};
+  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
+  for (int i = 0; i < TV_ROUNDS; i++) {
+    TV_RAND(__m256i, a, kinds[i & 3]);
+    TV_RAND(__m256i, s, TV_BYTES);
+    uint32_t k = i < 6 ? fixed[i / 2] : (uint32_t)tv_rand(t);
+    __m256 fa = AS(__m256, a), fs = AS(__m256, s);
+    __m256d da = AS(__m256d, a), ds = AS(__m256d, s);
+    __m256i lanes[4] = {_mm256_movm_epi8(k), _mm256_movm_epi16((__mmask16)k),
+                        _mm256_movm_epi32((__mmask8)k), _mm256_movm_epi64((__mmask8)k)};
+    __m256i moves[8] = {_mm256_mask_mov_epi8(s, k, a),           _mm256_maskz_mov_epi8(k, a),
+                        _mm256_mask_mov_epi16(s, (__mmask16)k, a), _mm256_maskz_mov_epi16((__mmask16)k, a),
+                        _mm256_mask_mov_epi32(s, (__mmask8)k, a),  _mm256_maskz_mov_epi32((__mmask8)k, a),
+                        _mm256_mask_mov_epi64(s, (__mmask8)k, a),  _mm256_maskz_mov_epi64((__mmask8)k, a)};
+    __m256 fmoves[2] = {_mm256_mask_mov_ps(fs, (__mmask8)k, fa), _mm256_maskz_mov_ps((__mmask8)k, fa)};
+    __m256d dmoves[2] = {_mm256_mask_mov_pd(ds, (__mmask8)k, da), _mm256_maskz_mov_pd((__mmask8)k, da)};
+    TV_OUT(t, "movm_epi8-64", lanes);
+    TV_OUT(t, "mask[z]_mov_epi8-64", moves);
+    TV_OUT(t, "mask[z]_mov_ps", fmoves);
+    TV_OUT(t, "mask[z]_mov_pd", dmoves);
   }
+}
+
+/* Inserts at every lane index, each into a fresh random vector. */
+#define INSERT16(idx)                                                        \
+  {                                                                          \
+    TV_RAND(__m256i, a, TV_I16);                                             \
+    r = _mm256_insert_epi16(a, (short)tv_rand(t), idx);                      \
+    TV_OUT(t, "_mm256_insert_epi16", r);                                     \
+  }
+#define INSERT8(idx)                                                         \
+  {                                                                          \
+    TV_RAND(__m256i, a, TV_I8);                                              \
+    r = _mm256_insert_epi8(a, (char)tv_rand(t), idx);                        \
+    TV_OUT(t, "_mm256_insert_epi8", r);                                      \
+  }
+static void inserts(tv_ctx *t) {
+  __m256i r;
+  TV_REP16(INSERT16, 0)
+  TV_REP32(INSERT8, 0)
 }
 
 void tv_family_run(tv_ctx *t) {
@@ -261,5 +257,6 @@ void tv_family_run(tv_ctx *t) {
   broadcasts(t);
   dup_moves(t);
   set_cast(t);
-  insert_extract(t);
+  inserts(t);
+  mask_moves(t);
 }

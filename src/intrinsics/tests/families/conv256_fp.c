@@ -62,7 +62,7 @@ static void to_integer(tv_ctx *t) {
 static void to_floating(tv_ctx *t) {
   CONV(_mm256_cvtepi32_ps, __m256i, TV_I32, TV_F32)
   ZEROED(cvtepi32_ps, __m256, __m256i, K8, 8, TV_I32, TV_F32)
-  ALL3(cvtepi32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
+  MASKED(cvtepi32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
   ALL3(cvtepu32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
   ALL3(cvtepi64_ps, __m128, __m256i, K8, 4, TV_I64, TV_F32)
   ALL3(cvtepu64_ps, __m128, __m256i, K8, 4, TV_I64, TV_F32)

@@ -3,7 +3,8 @@
  * masked forms, and the masked narrowing stores, which write into an area
  * of canary bytes that is emitted whole (bytes before, between and after
  * the selected elements included). Lanes mix the narrow ranges' limits
- * into random values. */
+ * into random values. The signed 16-to-32, 16-to-64 and 32-to-64-bit
+ * extensions are family frame256. */
 #include "conv256_cases.h"
 
 const char tv_family_name[] = "conv256_int";
@@ -16,12 +17,9 @@ const char tv_family_name[] = "conv256_int";
 static void extension(tv_ctx *t) {
   CONV(_mm256_cvtepi8_epi16, I1, TV_I8, TV_EXACT)
   CONV(_mm256_cvtepi8_epi32, I1, TV_I8, TV_EXACT)
-  CONV(_mm256_cvtepi16_epi32, I1, TV_I16, TV_EXACT)
-  CONV(_mm256_cvtepi32_epi64, I1, TV_I32, TV_EXACT)
   ZEROED(cvtepi8_epi16, I2, I1, K16, 16, TV_I8, TV_EXACT)
   ZEROED(cvtepi8_epi32, I2, I1, K8, 8, TV_I8, TV_EXACT)
   ALL3(cvtepi8_epi64, I2, I1, K8, 4, TV_I8, TV_EXACT)
-  ALL3(cvtepi16_epi64, I2, I1, K8, 4, TV_I16, TV_EXACT)
   ALL3(cvtepu8_epi16, I2, I1, K16, 16, TV_I8, TV_EXACT)
   ALL3(cvtepu8_epi32, I2, I1, K8, 8, TV_I8, TV_EXACT)
   MASKED(cvtepu8_epi64, I2, I1, K8, 4, TV_I8, TV_EXACT)

@@ -1,5 +1,6 @@
-/* 256-bit floating-point division against x86 silicon (AVX, AVX-512VL),
- * unmasked and masked, in every MXCSR rounding direction; special
+/* 256-bit masked floating-point division against x86 silicon
+ * (AVX-512VL), in every MXCSR rounding direction (the unmasked forms are
+ * family frame256); special
  * operands (zeros, infinities, NaNs, denormals) come with the random
  * lanes. Integer division has no x86 instruction: tests/unit holds it
  * against exact arithmetic. */
@@ -7,21 +8,7 @@
 
 const char tv_family_name[] = "div256";
 
-static void unmasked(tv_ctx *t) {
-  for (int i = 0; i < TV_ROUNDS / 2; i++) {
-    TV_RAND(__m256, a, TV_LF32);
-    TV_RAND(__m256, b, TV_LF32);
-    TV_RAND(__m256d, c, TV_LF64);
-    TV_RAND(__m256d, d, TV_LF64);
-    __m256 f = _mm256_div_ps(a, b);
-    TV_OUTK(t, "_mm256_div_ps", f, TV_F32);
-    __m256d g = _mm256_div_pd(c, d);
-    TV_OUTK(t, "_mm256_div_pd", g, TV_F64);
-  }
-}
-
 void tv_family_run(tv_ctx *t) {
-  TV_EACH_DIRECTION(t, unmasked(t));
   TV_MASK256_LOOP(8, {
     TV_RAND(__m256, src, TV_LF32);
     TV_RAND(__m256, a, TV_LF32);

@@ -1,7 +1,8 @@
 /* 256-bit single- and double-precision arithmetic against x86 silicon
- * (AVX, FMA, AVX-512VL): add, sub, mul, sqrt and the fused family in all
- * their masked forms, under each of the four MXCSR directions, and the
- * dot product for every immediate (all -0.0 products sum to -0.0).
+ * (AVX, FMA, AVX-512VL): the masked add, sub and mul (the unmasked ones
+ * are family frame256), sqrt and the fused family in all their forms,
+ * under each of the four MXCSR directions, and the dot product for every
+ * immediate (all -0.0 products sum to -0.0).
  *
  * rcp14 and rsqrt14 are compared bit for bit. */
 #include "vec256_cases.h"
@@ -9,13 +10,13 @@
 const char tv_family_name[] = "fp256_arith";
 
 static void arith(tv_ctx *t) {
-  C256_BINARY(add, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
-  C256_BINARY(sub, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
-  C256_BINARY(mul, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
+  C256_BINARY_MASKED(add, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
+  C256_BINARY_MASKED(sub, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
+  C256_BINARY_MASKED(mul, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
   C256_UNARY(sqrt, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
-  C256_BINARY(add, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
-  C256_BINARY(sub, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
-  C256_BINARY(mul, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
+  C256_BINARY_MASKED(add, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
+  C256_BINARY_MASKED(sub, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
+  C256_BINARY_MASKED(mul, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
   C256_UNARY(sqrt, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
 }
 

@@ -3,7 +3,7 @@
  * forms against x86 silicon (AVX2, AVX-512VL/BW), with the masked forms
  * over the edge masks. Random lanes carry 0, +-1, minimum and maximum;
  * the fixed rounds pin the saturation, sign, average, sad and horizontal
- * edges. */
+ * edges. The unmasked wrapping add and subtract are family frame256. */
 #include "int256_cases.h"
 
 const char tv_family_name[] = "int256_arith";
@@ -32,7 +32,7 @@ static void fixed_edges(tv_ctx *t) {
   __m256i a = edges8(a8, 13), b = edges8(b8, 13);
   __m256i r;
 #define E8(fn) r = fn(a, b); TV_OUT(t, #fn, r); r = fn(b, a); TV_OUT(t, #fn, r);
-  E8(_mm256_add_epi8) E8(_mm256_adds_epi8) E8(_mm256_adds_epu8) E8(_mm256_subs_epi8)
+  E8(_mm256_adds_epi8) E8(_mm256_adds_epu8) E8(_mm256_subs_epi8)
   E8(_mm256_subs_epu8) E8(_mm256_avg_epu8) E8(_mm256_sign_epi8) E8(_mm256_sad_epu8)
   r = _mm256_abs_epi8(a); TV_OUT(t, "_mm256_abs_epi8", r);
   a = edges16(a16, 11), b = edges16(b16, 11);
@@ -72,14 +72,14 @@ static void fp_forms(tv_ctx *t) {
 
 void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
-  ALL2(add_epi8, __mmask32, 32, TV_I8)
-  ALL2(add_epi16, __mmask16, 16, TV_I16)
-  ALL2(add_epi32, __mmask8, 8, TV_I32)
-  ALL2(add_epi64, __mmask8, 4, TV_I64)
-  ALL2(sub_epi8, __mmask32, 32, TV_I8)
-  ALL2(sub_epi16, __mmask16, 16, TV_I16)
-  ALL2(sub_epi32, __mmask8, 8, TV_I32)
-  ALL2(sub_epi64, __mmask8, 4, TV_I64)
+  MASK2(add_epi8, __mmask32, 32, TV_I8) MASKZ2(add_epi8, __mmask32, 32, TV_I8)
+  MASK2(add_epi16, __mmask16, 16, TV_I16) MASKZ2(add_epi16, __mmask16, 16, TV_I16)
+  MASK2(add_epi32, __mmask8, 8, TV_I32) MASKZ2(add_epi32, __mmask8, 8, TV_I32)
+  MASK2(add_epi64, __mmask8, 4, TV_I64) MASKZ2(add_epi64, __mmask8, 4, TV_I64)
+  MASK2(sub_epi8, __mmask32, 32, TV_I8) MASKZ2(sub_epi8, __mmask32, 32, TV_I8)
+  MASK2(sub_epi16, __mmask16, 16, TV_I16) MASKZ2(sub_epi16, __mmask16, 16, TV_I16)
+  MASK2(sub_epi32, __mmask8, 8, TV_I32) MASKZ2(sub_epi32, __mmask8, 8, TV_I32)
+  MASK2(sub_epi64, __mmask8, 4, TV_I64) MASKZ2(sub_epi64, __mmask8, 4, TV_I64)
   ALL2(adds_epi8, __mmask32, 32, TV_I8)
   ALL2(adds_epi16, __mmask16, 16, TV_I16)
   ALL2(adds_epu8, __mmask32, 32, TV_I8)

@@ -3,7 +3,9 @@
  * CD, BITALG, VPOPCNTDQ and VBMI): random and edge lanes, masks 0, all
  * ones, lanes 0 and 31 only, and random masks with bits above the lane
  * count; conflict on lanes drawn from few values so that equal lanes are
- * common; multishift with every control byte 0 to 255. */
+ * common; multishift with every control byte 0 to 255. The whole-vector
+ * and, andnot, or and xor, or_ps/pd and the andnot of ps and pd with
+ * their masked forms are family frame256. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "logic256";
@@ -44,28 +46,23 @@ static void logic(tv_ctx *t) {
     __m256 fa = AS(__m256, a), fb = AS(__m256, b), fs = AS(__m256, s);
     __m256d da = AS(__m256d, a), db = AS(__m256d, b), ds = AS(__m256d, s);
     __mmask8 k = (__mmask8)round_mask(t, i);
-    __m256i whole[5] = {_mm256_and_si256(a, b), _mm256_andnot_si256(a, b), _mm256_or_si256(a, b),
-                        _mm256_or_epi64(a, b), _mm256_xor_si256(a, b)};
+    __m256i whole[1] = {_mm256_or_epi64(a, b)};
     __m256i lanes[2] = {_mm256_xor_epi32(a, b), _mm256_xor_epi64(a, b)};
-    __m256 f[4] = {_mm256_and_ps(fa, fb), _mm256_andnot_ps(fa, fb), _mm256_or_ps(fa, fb),
-                   _mm256_xor_ps(fa, fb)};
-    __m256d d[4] = {_mm256_and_pd(da, db), _mm256_andnot_pd(da, db), _mm256_or_pd(da, db),
-                    _mm256_xor_pd(da, db)};
+    __m256 f[2] = {_mm256_and_ps(fa, fb), _mm256_xor_ps(fa, fb)};
+    __m256d d[2] = {_mm256_and_pd(da, db), _mm256_xor_pd(da, db)};
     __m256i mi[8] = {_mm256_mask_and_epi32(s, k, a, b),    _mm256_maskz_and_epi32(k, a, b),
                      _mm256_mask_and_epi64(s, k, a, b),    _mm256_maskz_and_epi64(k, a, b),
                      _mm256_mask_andnot_epi32(s, k, a, b), _mm256_maskz_andnot_epi32(k, a, b),
                      _mm256_mask_andnot_epi64(s, k, a, b), _mm256_maskz_andnot_epi64(k, a, b)};
-    __m256 mf[4] = {_mm256_mask_and_ps(fs, k, fa, fb), _mm256_maskz_and_ps(k, fa, fb),
-                    _mm256_mask_andnot_ps(fs, k, fa, fb), _mm256_maskz_andnot_ps(k, fa, fb)};
-    __m256d md[4] = {_mm256_mask_and_pd(ds, k, da, db), _mm256_maskz_and_pd(k, da, db),
-                     _mm256_mask_andnot_pd(ds, k, da, db), _mm256_maskz_andnot_pd(k, da, db)};
-    TV_OUT(t, "and/andnot/or/xor si256, or_epi64, xor_si256", whole);
+    __m256 mf[2] = {_mm256_mask_and_ps(fs, k, fa, fb), _mm256_maskz_and_ps(k, fa, fb)};
+    __m256d md[2] = {_mm256_mask_and_pd(ds, k, da, db), _mm256_maskz_and_pd(k, da, db)};
+    TV_OUT(t, "or_epi64", whole);
     TV_OUT(t, "xor_epi32/epi64", lanes);
-    TV_OUT(t, "and/andnot/or/xor ps", f);
-    TV_OUT(t, "and/andnot/or/xor pd", d);
+    TV_OUT(t, "and/xor ps", f);
+    TV_OUT(t, "and/xor pd", d);
     TV_OUT(t, "mask[z]_and/andnot epi32/epi64", mi);
-    TV_OUT(t, "mask[z]_and/andnot ps", mf);
-    TV_OUT(t, "mask[z]_and/andnot pd", md);
+    TV_OUT(t, "mask[z]_and ps", mf);
+    TV_OUT(t, "mask[z]_and pd", md);
   }
 }
 

@@ -1,10 +1,10 @@
 /* 256-bit moves between vectors, masks and flags against x86 silicon
  * (AVX, AVX2, AVX-512VL with BW, DQ and BITALG): sign bits to an int or a
- * mask (byte 31 negative included), masks to lanes, masked moves, the
- * flag tests on random and corner inputs (zero, equal, disjoint, subset
+ * mask (byte 31 negative included), the flag tests on random and corner inputs (zero, equal, disjoint, subset
  * and sign-bit-only operands), the lane tests, and bitshuffle with every
  * control byte 0 to 255. Masks: 0, all ones, lanes 0 and 31 only, and
- * random masks with bits above the lane count. */
+ * random masks with bits above the lane count. Masks to lanes and the
+ * masked moves are family blend256. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "maskconv256";
@@ -21,32 +21,18 @@ static uint32_t round_mask(tv_ctx *t, int i) {
     as_;                                                                     \
   })
 
-static void signs_and_moves(tv_ctx *t) {
+static void signs(tv_ctx *t) {
   static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_LF32, TV_LF64};
   for (int i = 0; i < TV_ROUNDS; i++) {
     TV_RAND(__m256i, a, kinds[i & 3]);
-    TV_RAND(__m256i, s, TV_BYTES);
     if (i == 4) memset(&a, 0x80, 32); /* every sign set: a negative int */
-    uint32_t k = round_mask(t, i / 2);
-    __m256 fa = AS(__m256, a), fs = AS(__m256, s);
-    __m256d da = AS(__m256d, a), ds = AS(__m256d, s);
+    __m256 fa = AS(__m256, a);
+    __m256d da = AS(__m256d, a);
     int ints[3] = {_mm256_movemask_epi8(a), _mm256_movemask_ps(fa), _mm256_movemask_pd(da)};
     uint32_t masks[4] = {_mm256_movepi8_mask(a), _mm256_movepi16_mask(a), _mm256_movepi32_mask(a),
                          _mm256_movepi64_mask(a)};
-    __m256i lanes[4] = {_mm256_movm_epi8(k), _mm256_movm_epi16((__mmask16)k),
-                        _mm256_movm_epi32((__mmask8)k), _mm256_movm_epi64((__mmask8)k)};
-    __m256i moves[8] = {_mm256_mask_mov_epi8(s, k, a),           _mm256_maskz_mov_epi8(k, a),
-                        _mm256_mask_mov_epi16(s, (__mmask16)k, a), _mm256_maskz_mov_epi16((__mmask16)k, a),
-                        _mm256_mask_mov_epi32(s, (__mmask8)k, a),  _mm256_maskz_mov_epi32((__mmask8)k, a),
-                        _mm256_mask_mov_epi64(s, (__mmask8)k, a),  _mm256_maskz_mov_epi64((__mmask8)k, a)};
-    __m256 fmoves[2] = {_mm256_mask_mov_ps(fs, (__mmask8)k, fa), _mm256_maskz_mov_ps((__mmask8)k, fa)};
-    __m256d dmoves[2] = {_mm256_mask_mov_pd(ds, (__mmask8)k, da), _mm256_maskz_mov_pd((__mmask8)k, da)};
     TV_OUT(t, "movemask epi8/ps/pd", ints);
     TV_OUT(t, "movepi8-64_mask", masks);
-    TV_OUT(t, "movm_epi8-64", lanes);
-    TV_OUT(t, "mask[z]_mov_epi8-64", moves);
-    TV_OUT(t, "mask[z]_mov_ps", fmoves);
-    TV_OUT(t, "mask[z]_mov_pd", dmoves);
   }
 }
 
@@ -116,7 +102,7 @@ static void bitshuffles(tv_ctx *t) {
 }
 
 void tv_family_run(tv_ctx *t) {
-  signs_and_moves(t);
+  signs(t);
   tests(t);
   bitshuffles(t);
 }

@@ -46,6 +46,9 @@ static int tv256_rounds = 8;
     T r = _mm256_##op##_##s(a, b);                                           \
     TV_OUTK(t, "_mm256_" #op "_" #s, r, K);                                  \
   })                                                                         \
+  C256_BINARY_MASKED(op, s, T, kt, n, L, K)
+/* The mask_ (src, k, a, b) and maskz_ (k, a, b) forms alone. */
+#define C256_BINARY_MASKED(op, s, T, kt, n, L, K)                            \
   TV256_MLOOP(n, {                                                           \
     TV_RAND(T, src, L);                                                      \
     TV_RAND(T, a, L);                                                        \

@@ -104,8 +104,6 @@ TEST(Move256Half, UndefinedWritesOnlyItsResult) {
   EXPECT_EQ(fpcr, ReadFpcr());
 }
 
-#if TROVEC_EXPECTED_VL == 32
-
 // The memory broadcasts read exactly their 16, 16, 4 or 8 bytes: placed
 // against either guard page, any further byte would fault.
 TEST(Move256, MemoryBroadcastsReadExactlyTheirBytes) {
@@ -137,46 +135,16 @@ TEST(Move256, MemoryBroadcastsReadExactlyTheirBytes) {
 // operand copies lie between canaries too (it may use them as scratch).
 // Arguments by kind: V a 256-bit operand (pointer to its copy), k the
 // mask, Q a 128-bit value (an even-odd register pair), i an immediate.
-TEST(Move256, MaskZeroGivesPassThroughAndTouchesNothingElse) {
-  struct Form {
-    const char *name;
-    const void *fn;
-    const char *args;
-    bool zero;    // zero-masked: 0 in every lane, else the first operand
-    bool narrow;  // 128-bit result in x0, x1
-  };
-#define F(name, args, zero, narrow) {#name, Fn(&name), args, zero, narrow}
-  const Form forms[] = {
-      F(_mm256_mask_blend_epi8, "kVV", false, false), F(_mm256_mask_blend_epi16, "kVV", false, false),
-      F(_mm256_mask_blend_epi32, "kVV", false, false), F(_mm256_mask_blend_ps, "kVV", false, false),
-      F(_mm256_mask_blend_epi64, "kVV", false, false), F(_mm256_mask_blend_pd, "kVV", false, false),
-      F(_mm256_mask_blend_ph, "kVV", false, false),
-      F(_mm256_mask_broadcastb_epi8, "VkQ", false, false), F(_mm256_maskz_broadcastb_epi8, "kQ", true, false),
-      F(_mm256_mask_broadcastw_epi16, "VkQ", false, false), F(_mm256_maskz_broadcastw_epi16, "kQ", true, false),
-      F(_mm256_mask_broadcastd_epi32, "VkQ", false, false), F(_mm256_maskz_broadcastd_epi32, "kQ", true, false),
-      F(_mm256_mask_broadcastss_ps, "VkQ", false, false), F(_mm256_maskz_broadcastss_ps, "kQ", true, false),
-      F(_mm256_mask_broadcastq_epi64, "VkQ", false, false), F(_mm256_maskz_broadcastq_epi64, "kQ", true, false),
-      F(_mm256_mask_broadcastsd_pd, "VkQ", false, false), F(_mm256_maskz_broadcastsd_pd, "kQ", true, false),
-      F(_mm256_mask_broadcast_i32x2, "VkQ", false, false), F(_mm256_mask_broadcast_f32x2, "VkQ", false, false),
-      F(_mm256_maskz_broadcast_f32x2, "kQ", true, false), F(_mm256_mask_broadcast_i32x4, "VkQ", false, false),
-      F(_mm256_mask_broadcast_f32x4, "VkQ", false, false), F(_mm256_mask_broadcast_i64x2, "VkQ", false, false),
-      F(_mm256_mask_broadcast_f64x2, "VkQ", false, false),
-      F(_mm256_mask_movedup_pd, "VkV", false, false), F(_mm256_maskz_movedup_pd, "kV", true, false),
-      F(_mm256_mask_moveldup_ps, "VkV", false, false), F(_mm256_maskz_moveldup_ps, "kV", true, false),
-      F(_mm256_mask_movehdup_ps, "VkV", false, false), F(_mm256_maskz_movehdup_ps, "kV", true, false),
-      F(_mm256_mask_inserti32x4, "VkVQi", false, false), F(_mm256_maskz_inserti32x4, "kVQi", true, false),
-      F(_mm256_mask_insertf32x4, "VkVQi", false, false), F(_mm256_maskz_insertf32x4, "kVQi", true, false),
-      F(_mm256_mask_inserti64x2, "VkVQi", false, false), F(_mm256_maskz_inserti64x2, "kVQi", true, false),
-      F(_mm256_mask_insertf64x2, "VkVQi", false, false), F(_mm256_maskz_insertf64x2, "kVQi", true, false),
-      F(_mm256_maskz_extracti32x4_epi32, "kVi", true, true), F(_mm256_maskz_extractf32x4_ps, "kVi", true, true),
-      F(_mm256_maskz_extracti64x2_epi64, "kVi", true, true), F(_mm256_maskz_extractf64x2_pd, "kVi", true, true),
-      F(_mm256_mask_set1_epi8, "Vki", false, false), F(_mm256_maskz_set1_epi8, "ki", true, false),
-      F(_mm256_mask_set1_epi16, "Vki", false, false), F(_mm256_maskz_set1_epi16, "ki", true, false),
-      F(_mm256_mask_set1_epi32, "Vki", false, false), F(_mm256_maskz_set1_epi32, "ki", true, false),
-      F(_mm256_mask_set1_epi64, "Vki", false, false), F(_mm256_maskz_set1_epi64, "ki", true, false),
-  };
-#undef F
-  for (const Form &f : forms) {
+struct MaskZeroForm {
+  const char *name;
+  const void *fn;
+  const char *args;
+  bool zero;    // zero-masked: 0 in every lane, else the first operand
+  bool narrow;  // 128-bit result in x0, x1
+};
+template <size_t N>
+void CheckMaskZero(const MaskZeroForm (&forms)[N]) {
+  for (const MaskZeroForm &f : forms) {
     for (int imm : {0, 1}) {
       // Operand copies, each 32 bytes with 32 canary bytes after it.
       alignas(32) unsigned char arena[3][64];
@@ -213,19 +181,62 @@ TEST(Move256, MaskZeroGivesPassThroughAndTouchesNothingElse) {
     }
   }
 }
+#define F(name, args, zero, narrow) {#name, Fn(&name), args, zero, narrow}
+const MaskZeroForm kMaskZeroMoves[] = {
+    F(_mm256_mask_blend_epi8, "kVV", false, false), F(_mm256_mask_blend_epi16, "kVV", false, false),
+    F(_mm256_mask_blend_epi32, "kVV", false, false), F(_mm256_mask_blend_ps, "kVV", false, false),
+    F(_mm256_mask_blend_epi64, "kVV", false, false), F(_mm256_mask_blend_pd, "kVV", false, false),
+    F(_mm256_mask_blend_ph, "kVV", false, false), F(_mm256_mask_broadcastb_epi8, "VkQ", false, false),
+    F(_mm256_maskz_broadcastb_epi8, "kQ", true, false), F(_mm256_mask_broadcastw_epi16, "VkQ", false, false),
+    F(_mm256_maskz_broadcastw_epi16, "kQ", true, false), F(_mm256_mask_broadcastd_epi32, "VkQ", false, false),
+    F(_mm256_maskz_broadcastd_epi32, "kQ", true, false), F(_mm256_mask_broadcastss_ps, "VkQ", false, false),
+    F(_mm256_maskz_broadcastss_ps, "kQ", true, false), F(_mm256_mask_broadcastq_epi64, "VkQ", false, false),
+    F(_mm256_maskz_broadcastq_epi64, "kQ", true, false), F(_mm256_mask_broadcastsd_pd, "VkQ", false, false),
+    F(_mm256_maskz_broadcastsd_pd, "kQ", true, false), F(_mm256_mask_broadcast_i32x2, "VkQ", false, false),
+    F(_mm256_mask_broadcast_f32x2, "VkQ", false, false), F(_mm256_maskz_broadcast_f32x2, "kQ", true, false),
+    F(_mm256_mask_broadcast_i32x4, "VkQ", false, false), F(_mm256_mask_broadcast_f32x4, "VkQ", false, false),
+    F(_mm256_mask_broadcast_i64x2, "VkQ", false, false), F(_mm256_mask_broadcast_f64x2, "VkQ", false, false),
+    F(_mm256_mask_movedup_pd, "VkV", false, false), F(_mm256_maskz_movedup_pd, "kV", true, false),
+    F(_mm256_mask_moveldup_ps, "VkV", false, false), F(_mm256_maskz_moveldup_ps, "kV", true, false),
+    F(_mm256_mask_movehdup_ps, "VkV", false, false), F(_mm256_maskz_movehdup_ps, "kV", true, false),
+    F(_mm256_mask_set1_epi8, "Vki", false, false), F(_mm256_maskz_set1_epi8, "ki", true, false),
+    F(_mm256_mask_set1_epi16, "Vki", false, false), F(_mm256_maskz_set1_epi16, "ki", true, false),
+    F(_mm256_mask_set1_epi32, "Vki", false, false), F(_mm256_maskz_set1_epi32, "ki", true, false),
+    F(_mm256_mask_set1_epi64, "Vki", false, false), F(_mm256_maskz_set1_epi64, "ki", true, false),
+};
+#undef F
 
-// _mm256_zeroupper: bits 128 and up of all 32 vector registers cleared,
-// bits 0-127 (so d8-d15) kept, no memory written, FPCR unchanged.
+TEST(Move256, MaskZeroGivesPassThroughAndTouchesNothingElse) { CheckMaskZero(kMaskZeroMoves); }
+
+#if TROVEC_EXPECTED_VL == 32
+#define F(name, args, zero, narrow) {#name, Fn(&name), args, zero, narrow}
+const MaskZeroForm kMaskZeroLanes[] = {
+    F(_mm256_mask_inserti32x4, "VkVQi", false, false), F(_mm256_maskz_inserti32x4, "kVQi", true, false),
+    F(_mm256_mask_insertf32x4, "VkVQi", false, false), F(_mm256_maskz_insertf32x4, "kVQi", true, false),
+    F(_mm256_mask_inserti64x2, "VkVQi", false, false), F(_mm256_maskz_inserti64x2, "kVQi", true, false),
+    F(_mm256_mask_insertf64x2, "VkVQi", false, false), F(_mm256_maskz_insertf64x2, "kVQi", true, false),
+    F(_mm256_maskz_extracti32x4_epi32, "kVi", true, true), F(_mm256_maskz_extractf32x4_ps, "kVi", true, true),
+    F(_mm256_maskz_extracti64x2_epi64, "kVi", true, true), F(_mm256_maskz_extractf64x2_pd, "kVi", true, true),
+};
+#undef F
+
+TEST(Move256, MaskZeroInsertsAndExtractsGivePassThrough) { CheckMaskZero(kMaskZeroLanes); }
+
+#endif
+
+// Calls fn with every z register loaded from in (32 registers of vl
+// bytes) under a caller FPCR of its own (toward zero, FZ), stores the
+// registers to out after it returns and checks FPCR came back unchanged.
 #define TV_Z_LOAD(n) "ldr z" #n ", [x19, #" #n ", mul vl]\n\t"
 #define TV_Z_STORE(n) "str z" #n ", [x20, #" #n ", mul vl]\n\t"
 #define TV_Z_EACH(M)                                                         \
   M(0) M(1) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13) M(14) M(15) \
   M(16) M(17) M(18) M(19) M(20) M(21) M(22) M(23) M(24) M(25) M(26) M(27) M(28) M(29) M(30) M(31)
-
-TEST(Move256, ZeroupperClearsOnlyTheUpperBitsOfEveryRegister) {
+uint64_t RunOnRegisters(const void *call, std::vector<unsigned char> &in, std::vector<unsigned char> &out) {
   uint64_t vl;
   __asm__("rdvl %0, #1" : "=r"(vl));
-  std::vector<unsigned char> in(32 * vl), out(32 * vl, 0xEE);
+  in.assign(32 * vl, 0);
+  out.assign(32 * vl, 0xEE);
   for (size_t i = 0; i < in.size(); i++) in[i] = static_cast<unsigned char>(i * 7 + i / vl + 1) | 1;
   const std::vector<unsigned char> before = in;
   const uint64_t fpcr = ReadFpcr();
@@ -233,7 +244,7 @@ TEST(Move256, ZeroupperClearsOnlyTheUpperBitsOfEveryRegister) {
   WriteFpcr(mine);
   register const unsigned char *src __asm__("x19") = in.data();
   register unsigned char *dst __asm__("x20") = out.data();
-  register const void *fn __asm__("x21") = Fn(&_mm256_zeroupper);
+  register const void *fn __asm__("x21") = call;
   __asm__ volatile(TV_Z_EACH(TV_Z_LOAD) "blr x21\n\t" TV_Z_EACH(TV_Z_STORE)
                    :
                    : "r"(src), "r"(dst), "r"(fn)
@@ -246,13 +257,35 @@ TEST(Move256, ZeroupperClearsOnlyTheUpperBitsOfEveryRegister) {
   const uint64_t after = ReadFpcr();
   WriteFpcr(fpcr);
   EXPECT_EQ(mine, after);
+  EXPECT_EQ(before, in);
+  return vl;
+}
+
+#if TROVEC_EXPECTED_VL == 32
+// _mm256_zeroupper (libtrovec's SVE form): bits 128 and up of all 32
+// vector registers cleared, bits 0-127 (so d8-d15) kept, no memory
+// written, FPCR unchanged.
+TEST(Move256, ZeroupperClearsOnlyTheUpperBitsOfEveryRegister) {
+  std::vector<unsigned char> in, out;
+  const uint64_t vl = RunOnRegisters(Fn(&_mm256_zeroupper), in, out);
   for (size_t r = 0; r < 32; r++) {
     EXPECT_EQ(0, std::memcmp(&out[r * vl], &in[r * vl], 16)) << "bits 0-127 of z" << r;
     for (size_t i = 16; i < vl; i++) ASSERT_EQ(0, out[r * vl + i]) << "z" << r << " byte " << i;
   }
-  EXPECT_EQ(before, in);
 }
-
 #endif
+
+// _mm256_zeroall: every bit of every vector register cleared but bits
+// 0-63 of v8-v15, which the procedure-call standard has a callee keep;
+// no memory written, FPCR unchanged.
+TEST(Move256, ZeroallClearsAllButTheCalleeSavedLowHalves) {
+  std::vector<unsigned char> in, out;
+  const uint64_t vl = RunOnRegisters(Fn(&_mm256_zeroall), in, out);
+  for (size_t r = 0; r < 32; r++) {
+    const size_t kept = r >= 8 && r <= 15 ? 8 : 0;
+    EXPECT_EQ(0, std::memcmp(&out[r * vl], &in[r * vl], kept)) << "bits 0-63 of z" << r;
+    for (size_t i = kept; i < vl; i++) ASSERT_EQ(0, out[r * vl + i]) << "z" << r << " byte " << i;
+  }
+}
 
 }  // namespace
