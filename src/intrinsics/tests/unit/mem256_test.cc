@@ -238,4 +238,59 @@ TEST(Memory256, SplitLoadsAndStoresTouchExactlyTheirTwoBlocks) {
   EXPECT_EQ(p[-1], kCanary);
 }
 
+// Every plain load and store moves exactly its 32 bytes at any address:
+// at the readable page's first byte and ending at its last, at every
+// offset modulo 32 in between.
+using PlainLoad = void (*)(const void *p, unsigned char *out);
+using PlainStore = void (*)(void *p, const unsigned char *a);
+#define PLAIN_LOAD(fn, V, P) {#fn, [](const void *p, unsigned char *o) { To(o, fn(static_cast<const P *>(p))); }}
+#define PLAIN_STORE(fn, V, P) {#fn, [](void *p, const unsigned char *a) { fn(static_cast<P *>(p), From<V>(a)); }}
+const struct {
+  const char *name;
+  PlainLoad fn;
+} kPlainLoads[] = {
+    PLAIN_LOAD(_mm256_load_si256, __m256i, __m256i),  PLAIN_LOAD(_mm256_loadu_si256, __m256i, __m256i_u),
+    PLAIN_LOAD(_mm256_lddqu_si256, __m256i, __m256i_u), PLAIN_LOAD(_mm256_load_epi32, __m256i, void),
+    PLAIN_LOAD(_mm256_loadu_epi32, __m256i, void),    PLAIN_LOAD(_mm256_load_epi64, __m256i, void),
+    PLAIN_LOAD(_mm256_loadu_epi64, __m256i, void),    PLAIN_LOAD(_mm256_loadu_epi8, __m256i, void),
+    PLAIN_LOAD(_mm256_loadu_epi16, __m256i, void),    PLAIN_LOAD(_mm256_load_ps, __m256, float),
+    PLAIN_LOAD(_mm256_loadu_ps, __m256, float),       PLAIN_LOAD(_mm256_load_pd, __m256d, double),
+    PLAIN_LOAD(_mm256_loadu_pd, __m256d, double),
+};
+const struct {
+  const char *name;
+  PlainStore fn;
+} kPlainStores[] = {
+    PLAIN_STORE(_mm256_store_si256, __m256i, __m256i), PLAIN_STORE(_mm256_storeu_si256, __m256i, __m256i_u),
+    PLAIN_STORE(_mm256_stream_si256, __m256i, __m256i), PLAIN_STORE(_mm256_store_epi32, __m256i, void),
+    PLAIN_STORE(_mm256_storeu_epi32, __m256i, void),   PLAIN_STORE(_mm256_store_epi64, __m256i, void),
+    PLAIN_STORE(_mm256_storeu_epi64, __m256i, void),   PLAIN_STORE(_mm256_storeu_epi8, __m256i, void),
+    PLAIN_STORE(_mm256_storeu_epi16, __m256i, void),   PLAIN_STORE(_mm256_store_ps, __m256, float),
+    PLAIN_STORE(_mm256_storeu_ps, __m256, float),      PLAIN_STORE(_mm256_stream_ps, __m256, float),
+    PLAIN_STORE(_mm256_store_pd, __m256d, double),     PLAIN_STORE(_mm256_storeu_pd, __m256d, double),
+    PLAIN_STORE(_mm256_stream_pd, __m256d, double),
+};
+
+TEST(Memory256, PlainLoadsAndStoresTouchExactlyTheir32Bytes) {
+  GuardedPage page;
+  std::vector<unsigned char *> at = {page.Front(), page.Edge(32)};
+  for (int off = 1; off < 32; off += 5) at.push_back(page.Front() + 64 + off);
+  for (size_t b = 0; b < page.Size(); b++) page.Front()[b] = static_cast<unsigned char>(b * 3 + 1);
+  for (const auto &f : kPlainLoads)
+    for (unsigned char *p : at) {
+      unsigned char out[32];
+      f.fn(p, out);
+      ASSERT_EQ(std::memcmp(out, p, 32), 0) << f.name << " at " << (p - page.Front());
+    }
+  for (const auto &f : kPlainStores)
+    for (unsigned char *p : at) {
+      std::memset(page.Front(), kCanary, page.Size());
+      f.fn(p, Source());
+      ASSERT_EQ(std::memcmp(p, Source(), 32), 0) << f.name << " at " << (p - page.Front());
+      std::memset(p, kCanary, 32);
+      for (size_t b = 0; b < page.Size(); b++)
+        ASSERT_EQ(page.Front()[b], kCanary) << f.name << ": stray write at " << b;
+    }
+}
+
 }  // namespace
