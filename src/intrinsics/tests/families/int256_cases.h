@@ -71,4 +71,39 @@ static inline uint32_t tv_mask256_case(tv_ctx *t, int i, int n) {
     TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
   })
 
+/* Masks of the 8- and 16-bit expand and compress forms (groups of 8
+ * lanes): the fixed cases first (the top group alone, one lane per group,
+ * lanes 7 and 8 across the group boundary, alternate groups), then each
+ * group drawn as empty, full, one lane or random, so every running offset
+ * at which a group's lanes land is reached. */
+#define TV_GROUP_ROUNDS 32
+static inline uint32_t tv_group_mask256(tv_ctx *t, int i, int groups) {
+  static const uint32_t fixed[] = {0xFF000000u, 0x08040201u, 0x00000180u, 0x00FF00FFu};
+  if (i < 4) return fixed[i];
+  uint32_t k = 0;
+  for (int g = 0; g < groups; g++) {
+    uint64_t x = tv_rand(t);
+    uint32_t byte = (x & 3) == 0 ? 0 : (x & 3) == 1 ? 0xFF : (x & 3) == 2 ? 1u << (x >> 2 & 7) : (uint32_t)(x >> 8 & 0xFF);
+    k |= byte << (8 * g);
+  }
+  return k;
+}
+#define TV_GROUP_MASK256_LOOP(groups, ...)                                   \
+  for (int g_ = 0; g_ < TV_GROUP_ROUNDS; g_++) {                             \
+    uint32_t k = tv_group_mask256(t, g_, groups);                            \
+    __VA_ARGS__                                                              \
+  }
+/* ROUND(sfx, type, kt, lanes), a round under mask k, for every lane type
+ * of the expand and compress forms: the edge and random masks, and for
+ * 8- and 16-bit lanes the group masks too. */
+#define TV_EXPAND_COMPRESS256(ROUND)                                         \
+  TV_MASK256_LOOP(32, ROUND(epi8, __m256i, __mmask32, TV_I8))                \
+  TV_GROUP_MASK256_LOOP(4, ROUND(epi8, __m256i, __mmask32, TV_I8))           \
+  TV_MASK256_LOOP(16, ROUND(epi16, __m256i, __mmask16, TV_I16))              \
+  TV_GROUP_MASK256_LOOP(2, ROUND(epi16, __m256i, __mmask16, TV_I16))         \
+  TV_MASK256_LOOP(8, ROUND(epi32, __m256i, __mmask8, TV_I32))                \
+  TV_MASK256_LOOP(8, ROUND(ps, __m256, __mmask8, TV_LF32))                   \
+  TV_MASK256_LOOP(4, ROUND(epi64, __m256i, __mmask8, TV_I64))                \
+  TV_MASK256_LOOP(4, ROUND(pd, __m256d, __mmask8, TV_LF64))
+
 #endif
