@@ -9,28 +9,13 @@
 
 const char tv_family_name[] = "blend256";
 
-/* One random round for one immediate of FN_ (x86 needs constants). */
-#define BLEND_ONE(imm) TV_FILL(t, a, LANES_); TV_FILL(t, b, LANES_); r = FN_(a, b, imm); TV_OUTK(t, STR_, r, KIND_);
+/* The immediate blends, each under every immediate. */
+#define BLEND_EPI16(imm) CASE256_IMM2(_mm256_blend_epi16, TV_I16, imm)
+#define BLEND_EPI32(imm) CASE256_IMM2(_mm256_blend_epi32, TV_I32, imm)
 
 static void imm_blends(tv_ctx *t) {
-#define FN_ _mm256_blend_epi16
-#define STR_ "_mm256_blend_epi16"
-#define LANES_ TV_I16
-#define KIND_ TV_EXACT
-  { __m256i a, b, r; TV_REP256(BLEND_ONE) }
-#undef FN_
-#undef STR_
-#undef LANES_
-#undef KIND_
-#define FN_ _mm256_blend_epi32
-#define STR_ "_mm256_blend_epi32"
-#define LANES_ TV_I32
-#define KIND_ TV_EXACT
-  { __m256i a, b, r; TV_REP256(BLEND_ONE) }
-#undef FN_
-#undef STR_
-#undef LANES_
-#undef KIND_
+  { __m256i a, b, r; TV_REP256(BLEND_EPI16) }
+  { __m256i a, b, r; TV_REP256(BLEND_EPI32) }
 }
 
 /* fn(k, a, b) over the edge masks and random ones. */
@@ -42,17 +27,6 @@ static void imm_blends(tv_ctx *t) {
     TV_OUT(t, #fn, r);                                                       \
   })
 
-/* Sign-bit blends: random masks, with -0.0, +0.0 and negative NaNs among
- * the float lanes. */
-#define BLENDV(fn, type, lanes)                                              \
-  for (int r_ = 0; r_ < TV_ROUNDS; r_++) {                                   \
-    TV_RAND(type, a, lanes);                                                 \
-    TV_RAND(type, b, lanes);                                                 \
-    TV_RAND(type, m, lanes);                                                 \
-    type r = fn(a, b, m);                                                    \
-    TV_OUT(t, #fn, r);                                                       \
-  }
-
 static void blends(tv_ctx *t) {
   imm_blends(t);
   MASK_BLEND(_mm256_mask_blend_epi8, __m256i, __mmask32, 32, TV_I8)
@@ -61,7 +35,7 @@ static void blends(tv_ctx *t) {
   MASK_BLEND(_mm256_mask_blend_ps, __m256, __mmask8, 8, TV_LF32)
   MASK_BLEND(_mm256_mask_blend_epi64, __m256i, __mmask8, 4, TV_I64)
   MASK_BLEND(_mm256_mask_blend_pd, __m256d, __mmask8, 4, TV_LF64)
-  BLENDV(_mm256_blendv_epi8, __m256i, TV_I8)
+  CASE256_3(_mm256_blendv_epi8, __m256i, TV_I8) /* random selectors */
 }
 
 /* fn(a) for a 128-bit a. */
@@ -203,21 +177,14 @@ static void set_cast(tv_ctx *t) {
 /* Masks to lanes and masked moves: 0, all ones, lanes 0 and 31 only,
  * then random masks (bits above the lane count among them), over random
  * lanes of every kind. */
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    type as_;                                                                \
-    memcpy(&as_, &(v), 32);                                                  \
-    as_;                                                                     \
-  })
 static void mask_moves(tv_ctx *t) {
   static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_LF32, TV_LF64};
-  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
   for (int i = 0; i < TV_ROUNDS; i++) {
     TV_RAND(__m256i, a, kinds[i & 3]);
     TV_RAND(__m256i, s, TV_BYTES);
-    uint32_t k = i < 6 ? fixed[i / 2] : (uint32_t)tv_rand(t);
-    __m256 fa = AS(__m256, a), fs = AS(__m256, s);
-    __m256d da = AS(__m256d, a), ds = AS(__m256d, s);
+    uint32_t k = tv_round_mask256(t, i / 2); /* each fixed mask twice */
+    __m256 fa = AS256(__m256, a), fs = AS256(__m256, s);
+    __m256d da = AS256(__m256d, a), ds = AS256(__m256d, s);
     __m256i lanes[4] = {_mm256_movm_epi8(k), _mm256_movm_epi16((__mmask16)k),
                         _mm256_movm_epi32((__mmask8)k), _mm256_movm_epi64((__mmask8)k)};
     __m256i moves[8] = {_mm256_mask_mov_epi8(s, k, a),           _mm256_maskz_mov_epi8(k, a),

@@ -41,22 +41,11 @@ static void integer(tv_ctx *t) {
   CASE256_2(_mm256_mullo_epi32, __m256i, TV_I32)
 }
 
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    type as_;                                                                \
-    memcpy(&as_, &(v), 32);                                                  \
-    as_;                                                                     \
-  })
 /* Masks: 0, all ones, lanes 0 and 31 only, then random. */
 static void logic(tv_ctx *t) {
-  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
   for (int i = 0; i < TV_ROUNDS; i++) {
-    TV_RAND(__m256i, a, TV_I32);
-    TV_RAND(__m256i, b, TV_I64);
-    TV_RAND(__m256i, s, TV_BYTES);
-    __m256 fa = AS(__m256, a), fb = AS(__m256, b), fs = AS(__m256, s);
-    __m256d da = AS(__m256d, a), db = AS(__m256d, b), ds = AS(__m256d, s);
-    __mmask8 k = (__mmask8)(i < 3 ? fixed[i] : (uint32_t)tv_rand(t));
+    TV_LOGIC256_OPERANDS
+    __mmask8 k = (__mmask8)tv_round_mask256(t, i);
     __m256i whole[4] = {_mm256_and_si256(a, b), _mm256_andnot_si256(a, b), _mm256_or_si256(a, b),
                         _mm256_xor_si256(a, b)};
     __m256 f[4] = {_mm256_andnot_ps(fa, fb), _mm256_or_ps(fa, fb), _mm256_mask_andnot_ps(fs, k, fa, fb),

@@ -36,6 +36,24 @@ static inline uint32_t tv_mask256_case(tv_ctx *t, int i, int n) {
     type r = fn(a, b);                                                       \
     TV_OUT(t, #fn, r);                                                       \
   }
+/* fn(a, b, c) over random rounds: sign-bit blends (c the selector) and
+ * accumulations. */
+#define CASE256_3(fn, type, lanes)                                           \
+  for (int r_ = 0; r_ < TV_ROUNDS; r_++) {                                   \
+    TV_RAND(type, a, lanes);                                                 \
+    TV_RAND(type, b, lanes);                                                 \
+    TV_RAND(type, c, lanes);                                                 \
+    type r = fn(a, b, c);                                                    \
+    TV_OUT(t, #fn, r);                                                       \
+  }
+/* One random round of fn(a, b, imm) into the caller's a, b and r. x86
+ * wants imm constant, so each form wraps this in a one-argument macro for
+ * TV_REP256 or TV_REPn to apply to every immediate. */
+#define CASE256_IMM2(fn, lanes, imm)                                         \
+  TV_FILL(t, a, lanes);                                                      \
+  TV_FILL(t, b, lanes);                                                      \
+  r = fn(a, b, imm);                                                         \
+  TV_OUT(t, #fn, r);
 #define CASE256_1(fn, type, lanes)                                               \
   for (int r_ = 0; r_ < TV_ROUNDS; r_++) {                                   \
     TV_RAND(type, a, lanes);                                                 \
@@ -70,6 +88,30 @@ static inline uint32_t tv_mask256_case(tv_ctx *t, int i, int n) {
     r = _mm256_maskz_##op((kt)k, a);                                         \
     TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
   })
+
+/* The same 32 bytes as another vector type (x86 types differ, trovec's do
+ * not, so no cast function is needed on either side). */
+#define AS256(type, v)                                                       \
+  ({                                                                         \
+    type as_;                                                                \
+    memcpy(&as_, &(v), 32);                                                  \
+    as_;                                                                     \
+  })
+
+/* Round i's mask of the forms that test one mask for all lane widths: 0,
+ * all ones, lanes 0 and 31 only, then random. */
+static inline uint32_t tv_round_mask256(tv_ctx *t, int i) {
+  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
+  return i < 3 ? fixed[i] : (uint32_t)tv_rand(t);
+}
+/* Operands of a whole-vector logic round: a of 32-bit lanes, b of 64-bit
+ * lanes, s any bytes (the merge source), each also seen as ps and pd. */
+#define TV_LOGIC256_OPERANDS                                                 \
+  TV_RAND(__m256i, a, TV_I32);                                               \
+  TV_RAND(__m256i, b, TV_I64);                                               \
+  TV_RAND(__m256i, s, TV_BYTES);                                             \
+  __m256 fa = AS256(__m256, a), fb = AS256(__m256, b), fs = AS256(__m256, s); \
+  __m256d da = AS256(__m256d, a), db = AS256(__m256d, b), ds = AS256(__m256d, s);
 
 /* Masks of the 8- and 16-bit expand and compress forms (groups of 8
  * lanes): the fixed cases first (the top group alone, one lane per group,

@@ -9,14 +9,6 @@
 
 const char tv_family_name[] = "int256_mul";
 
-#define CASE256_3(fn, lanes)                                                     \
-  for (int r_ = 0; r_ < TV_ROUNDS; r_++) {                                   \
-    TV_RAND(__m256i, a, lanes);                                              \
-    TV_RAND(__m256i, b, lanes);                                              \
-    TV_RAND(__m256i, c, lanes);                                              \
-    __m256i r = fn(a, b, c);                                                 \
-    TV_OUT(t, #fn, r);                                                       \
-  }
 /* Accumulating forms: mask(a, k, b, c) and maskz(k, a, b, c), the
  * accumulator a of lane kind acc. */
 #define MASK3(op, acc, lanes)                                                \
@@ -29,7 +21,7 @@ const char tv_family_name[] = "int256_mul";
     r = _mm256_maskz_##op((__mmask8)k, a, b, c);                             \
     TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
   })
-#define ALL3(op, lanes) CASE256_3(_mm256_##op, lanes) MASK3(op, lanes, lanes)
+#define ALL3(op, lanes) CASE256_3(_mm256_##op, __m256i, lanes) MASK3(op, lanes, lanes)
 
 static void fixed_edges(tv_ctx *t) {
   __m256i a, b, c, r;
@@ -82,7 +74,7 @@ void tv_family_run(tv_ctx *t) {
   ALL3(madd52lo_epu64, TV_I64)
   ALL3(madd52hi_epu64, TV_I64)
   /* dot products: (src, a, b); mask(src, k, a, b); maskz(k, src, a, b) */
-#define DOT(op, lanes) CASE256_3(_mm256_##op, lanes) MASK3(op, TV_I32, lanes)
+#define DOT(op, lanes) CASE256_3(_mm256_##op, __m256i, lanes) MASK3(op, TV_I32, lanes)
   DOT(dpbusd_epi32, TV_I8)
   DOT(dpbusds_epi32, TV_I8)
   DOT(dpwssd_epi32, TV_I16)

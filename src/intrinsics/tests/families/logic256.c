@@ -6,15 +6,9 @@
  * common; multishift with every control byte 0 to 255. The whole-vector
  * and, andnot, or and xor, or_ps/pd and the andnot of ps and pd with
  * their masked forms are family frame256. */
-#include "vec128_cases.h"
+#include "int256_cases.h"
 
 const char tv_family_name[] = "logic256";
-
-/* Round i's mask: 0, all ones, lanes 0 and 31 only, then random. */
-static uint32_t round_mask(tv_ctx *t, int i) {
-  static const uint32_t fixed[3] = {0, ~0u, 0x80000001u};
-  return i < 3 ? fixed[i] : (uint32_t)tv_rand(t);
-}
 
 /* Lanes of lane_bytes bytes holding one of three values, so that equal
  * lanes are frequent. */
@@ -29,23 +23,10 @@ static __m256i few_values(tv_ctx *t, unsigned lane_bytes) {
   return r;
 }
 
-/* The same 32 bytes as another vector type (x86 types differ, trovec's do
- * not, so no cast function is needed on either side). */
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    type as_;                                                                \
-    memcpy(&as_, &(v), 32);                                                  \
-    as_;                                                                     \
-  })
-
 static void logic(tv_ctx *t) {
   for (int i = 0; i < TV_ROUNDS; i++) {
-    TV_RAND(__m256i, a, TV_I32);
-    TV_RAND(__m256i, b, TV_I64);
-    TV_RAND(__m256i, s, TV_BYTES);
-    __m256 fa = AS(__m256, a), fb = AS(__m256, b), fs = AS(__m256, s);
-    __m256d da = AS(__m256d, a), db = AS(__m256d, b), ds = AS(__m256d, s);
-    __mmask8 k = (__mmask8)round_mask(t, i);
+    TV_LOGIC256_OPERANDS
+    __mmask8 k = (__mmask8)tv_round_mask256(t, i);
     __m256i whole[1] = {_mm256_or_epi64(a, b)};
     __m256i lanes[2] = {_mm256_xor_epi32(a, b), _mm256_xor_epi64(a, b)};
     __m256 f[2] = {_mm256_and_ps(fa, fb), _mm256_xor_ps(fa, fb)};
@@ -73,7 +54,7 @@ static void counts(tv_ctx *t) {
   for (int i = 0; i < TV_ROUNDS; i++) {
     TV_RAND(__m256i, a, kinds[i & 3]);
     TV_RAND(__m256i, s, TV_BYTES);
-    uint32_t k = round_mask(t, i);
+    uint32_t k = tv_round_mask256(t, i);
     __m256i r[18] = {COUNT_FORMS(popcnt, 8, k),         COUNT_FORMS(popcnt, 16, (__mmask16)k),
                      COUNT_FORMS(popcnt, 32, (__mmask8)k), COUNT_FORMS(popcnt, 64, (__mmask8)k),
                      COUNT_FORMS(lzcnt, 32, (__mmask8)k),  COUNT_FORMS(lzcnt, 64, (__mmask8)k)};
@@ -86,7 +67,7 @@ static void conflicts(tv_ctx *t) {
     __m256i a = i & 1 ? few_values(t, 4) : few_values(t, 8);
     if (i == 0) memset(&a, 7, 32); /* all lanes equal */
     TV_RAND(__m256i, s, TV_BYTES);
-    __mmask8 k = (__mmask8)round_mask(t, i);
+    __mmask8 k = (__mmask8)tv_round_mask256(t, i);
     __m256i r[6] = {COUNT_FORMS(conflict, 32, k), COUNT_FORMS(conflict, 64, k)};
     TV_OUT(t, "[mask[z]_]conflict epi32/epi64", r);
   }
@@ -100,7 +81,7 @@ static void multishifts(tv_ctx *t) {
     memcpy(&a, control, 32);
     TV_RAND(__m256i, b, TV_BYTES);
     TV_RAND(__m256i, s, TV_BYTES);
-    __mmask32 k = round_mask(t, i);
+    __mmask32 k = tv_round_mask256(t, i);
     __m256i r[3] = {_mm256_multishift_epi64_epi8(a, b), _mm256_mask_multishift_epi64_epi8(s, k, a, b),
                     _mm256_maskz_multishift_epi64_epi8(k, a, b)};
     TV_OUT(t, "[mask[z]_]multishift_epi64_epi8", r);
