@@ -245,10 +245,12 @@ using PlainLoad = void (*)(const void *p, unsigned char *out);
 using PlainStore = void (*)(void *p, const unsigned char *a);
 #define PLAIN_LOAD(fn, V, P) {#fn, [](const void *p, unsigned char *o) { To(o, fn(static_cast<const P *>(p))); }}
 #define PLAIN_STORE(fn, V, P) {#fn, [](void *p, const unsigned char *a) { fn(static_cast<P *>(p), From<V>(a)); }}
-const struct {
+template <typename Fn>
+struct Named {
   const char *name;
-  PlainLoad fn;
-} kPlainLoads[] = {
+  Fn fn;
+};
+const Named<PlainLoad> kPlainLoads[] = {
     PLAIN_LOAD(_mm256_load_si256, __m256i, __m256i),  PLAIN_LOAD(_mm256_loadu_si256, __m256i, __m256i_u),
     PLAIN_LOAD(_mm256_lddqu_si256, __m256i, __m256i_u), PLAIN_LOAD(_mm256_load_epi32, __m256i, void),
     PLAIN_LOAD(_mm256_loadu_epi32, __m256i, void),    PLAIN_LOAD(_mm256_load_epi64, __m256i, void),
@@ -257,10 +259,7 @@ const struct {
     PLAIN_LOAD(_mm256_loadu_ps, __m256, float),       PLAIN_LOAD(_mm256_load_pd, __m256d, double),
     PLAIN_LOAD(_mm256_loadu_pd, __m256d, double),
 };
-const struct {
-  const char *name;
-  PlainStore fn;
-} kPlainStores[] = {
+const Named<PlainStore> kPlainStores[] = {
     PLAIN_STORE(_mm256_store_si256, __m256i, __m256i), PLAIN_STORE(_mm256_storeu_si256, __m256i, __m256i_u),
     PLAIN_STORE(_mm256_stream_si256, __m256i, __m256i), PLAIN_STORE(_mm256_store_epi32, __m256i, void),
     PLAIN_STORE(_mm256_storeu_epi32, __m256i, void),   PLAIN_STORE(_mm256_store_epi64, __m256i, void),

@@ -204,12 +204,10 @@ const MaskZeroForm kMaskZeroMoves[] = {
     F(_mm256_mask_set1_epi32, "Vki", false, false), F(_mm256_maskz_set1_epi32, "ki", true, false),
     F(_mm256_mask_set1_epi64, "Vki", false, false), F(_mm256_maskz_set1_epi64, "ki", true, false),
 };
-#undef F
 
 TEST(Move256, MaskZeroGivesPassThroughAndTouchesNothingElse) { CheckMaskZero(kMaskZeroMoves); }
 
 #if TROVEC_EXPECTED_VL == 32
-#define F(name, args, zero, narrow) {#name, Fn(&name), args, zero, narrow}
 const MaskZeroForm kMaskZeroLanes[] = {
     F(_mm256_mask_inserti32x4, "VkVQi", false, false), F(_mm256_maskz_inserti32x4, "kVQi", true, false),
     F(_mm256_mask_insertf32x4, "VkVQi", false, false), F(_mm256_maskz_insertf32x4, "kVQi", true, false),
@@ -223,6 +221,7 @@ const MaskZeroForm kMaskZeroLanes[] = {
 TEST(Move256, MaskZeroInsertsAndExtractsGivePassThrough) { CheckMaskZero(kMaskZeroLanes); }
 
 #endif
+#undef F
 
 // Calls fn with every z register loaded from in (32 registers of vl
 // bytes) under a caller FPCR of its own (toward zero, FZ), stores the
