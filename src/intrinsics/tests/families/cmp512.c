@@ -48,19 +48,35 @@ static void tv_pair512(tv_ctx *t, void *a, void *b, enum tv_lanes lanes, int siz
   FIXED_INT1(lt, ty, kt, n, lanes, size)                                       \
   FIXED_INT1(le, ty, kt, n, lanes, size)
 
-/* Predicate argument p of one integer type. */
-#define ARG_INT1(p, ty, kt, n, lanes, size)                                    \
+/* Predicate argument p of one integer type, recorded under `name`. */
+#define ARG_INT1_NAMED(p, name, ty, kt, n, lanes, size)                        \
   for (int i_ = 0; i_ < 10; i_++) {                                            \
     uint64_t k = tv_mask512_case(t, i_, n);                                    \
     PAIR(__m512i, lanes, size, 0);                                             \
     kt r[2] = {_mm512_cmp_##ty##_mask(a, b, p), _mm512_mask_cmp_##ty##_mask((kt)k, a, b, p)}; \
-    TV_OUT(t, "_mm512_cmp_" #ty "_mask " #p, r);                               \
+    TV_OUT(t, name, r);                                                        \
   }
+#if TV_REFERENCE_SIDE
+/* x86 takes the predicate as a constant: one copy per predicate. */
+#define ARG_INT1(p, ty, kt, n, lanes, size)                                    \
+  ARG_INT1_NAMED(p, "_mm512_cmp_" #ty "_mask " #p, ty, kt, n, lanes, size)
 #define ARG_INT(ty, kt, n, lanes, size)                                        \
   ARG_INT1(0, ty, kt, n, lanes, size) ARG_INT1(1, ty, kt, n, lanes, size)      \
   ARG_INT1(2, ty, kt, n, lanes, size) ARG_INT1(3, ty, kt, n, lanes, size)      \
   ARG_INT1(4, ty, kt, n, lanes, size) ARG_INT1(5, ty, kt, n, lanes, size)      \
   ARG_INT1(6, ty, kt, n, lanes, size) ARG_INT1(7, ty, kt, n, lanes, size)
+#else
+/* Here the predicate is an ordinary argument: one loop, with the names x86
+ * records. */
+#define ARG_INT_NAME(ty, p) "_mm512_cmp_" #ty "_mask " #p
+#define ARG_INT(ty, kt, n, lanes, size)                                        \
+  for (int p_ = 0; p_ < 8; p_++) {                                             \
+    static const char *const names_[8] = {                                    \
+        ARG_INT_NAME(ty, 0), ARG_INT_NAME(ty, 1), ARG_INT_NAME(ty, 2), ARG_INT_NAME(ty, 3), \
+        ARG_INT_NAME(ty, 4), ARG_INT_NAME(ty, 5), ARG_INT_NAME(ty, 6), ARG_INT_NAME(ty, 7)}; \
+    ARG_INT1_NAMED(p_, names_[p_], ty, kt, n, lanes, size)                     \
+  }
+#endif
 
 #define INT_TYPE(ty, kt, n, lanes, size) FIXED_INT(ty, kt, n, lanes, size) ARG_INT(ty, kt, n, lanes, size)
 
