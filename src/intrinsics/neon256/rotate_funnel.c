@@ -8,8 +8,8 @@
  * negative immediate too: -1 is W - 1), and a count of 0 returns a.
  *
  * Each half takes two NEON register shifts and one OR, all lanes at once:
- *   left:  (a << s) | (b >> (W - s))   the second a shift by s - W
- *   right: (a >> s) | (b << (W - s))   the first a shift by -s
+ *   left:  (a << s) | (b >> (W - s)), b shifted by s - W;
+ *   right: (a >> s) | (b << (W - s)), a shifted by -s.
  * A shift whose magnitude is W gives 0, which is the count-0 case without
  * a branch. */
 #include "tv_neon256.h"
