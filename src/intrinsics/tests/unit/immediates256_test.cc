@@ -3,14 +3,14 @@
 // negative count shift everything out (0, or the sign fill for srai)
 // instead of shifting by the low 8 bits; the byte shifts give all zero
 // for any count above 16, and so does alignr_epi8 for any count above 32.
+// Rotates and funnel shifts take any count modulo the lane width. Both
+// builds run these (libtrovec its SVE forms, libtrovec512 its NEON ones).
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "unit_support.h"
 
-// libtrovec512 does not export these forms yet.
-#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 constexpr int kOutOfField[] = {256, 257, 256 + 15, 256 + 31, 256 + 63, 0x10001, INT_MAX, -1, -255, INT_MIN};
@@ -60,6 +60,38 @@ TEST(Immediates256Test, ByteShiftCountsAbove16GiveZero) {
   }
 }
 
+bool Same(const __m256i &x, const __m256i &y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// Each out-of-field immediate rotates or funnel-shifts by the count it
+// reduces to modulo the width, an immediate x86 itself can pass.
+TEST(Immediates256Test, RotateAndFunnelCountsReduceModuloTheWidth) {
+  const __m256i a = Pattern();
+  __m256i b;
+  for (int i = 0; i < 32; i++) b.__u8[i] = static_cast<unsigned char>(0x35 * i + 7);
+  for (int n : kOutOfField) {
+    const unsigned u = static_cast<unsigned>(n);
+    const int m16 = static_cast<int>(u & 15), m32 = static_cast<int>(u & 31), m64 = static_cast<int>(u & 63);
+    struct Row {
+      const char *what;
+      __m256i got, want;
+    } rows[] = {
+        {"rol_epi32", _mm256_rol_epi32(a, n), _mm256_rol_epi32(a, m32)},
+        {"ror_epi32", _mm256_ror_epi32(a, n), _mm256_ror_epi32(a, m32)},
+        {"rol_epi64", _mm256_rol_epi64(a, n), _mm256_rol_epi64(a, m64)},
+        {"ror_epi64", _mm256_ror_epi64(a, n), _mm256_ror_epi64(a, m64)},
+        {"mask_rol_epi64", _mm256_mask_rol_epi64(b, 0x5, a, n), _mm256_mask_rol_epi64(b, 0x5, a, m64)},
+        {"maskz_ror_epi32", _mm256_maskz_ror_epi32(0xA6, a, n), _mm256_maskz_ror_epi32(0xA6, a, m32)},
+        {"shldi_epi16", _mm256_shldi_epi16(a, b, n), _mm256_shldi_epi16(a, b, m16)},
+        {"shrdi_epi16", _mm256_shrdi_epi16(a, b, n), _mm256_shrdi_epi16(a, b, m16)},
+        {"shldi_epi32", _mm256_shldi_epi32(a, b, n), _mm256_shldi_epi32(a, b, m32)},
+        {"shrdi_epi32", _mm256_shrdi_epi32(a, b, n), _mm256_shrdi_epi32(a, b, m32)},
+        {"shldi_epi64", _mm256_shldi_epi64(a, b, n), _mm256_shldi_epi64(a, b, m64)},
+        {"shrdi_epi64", _mm256_shrdi_epi64(a, b, n), _mm256_shrdi_epi64(a, b, m64)},
+    };
+    for (const Row &r : rows) EXPECT_TRUE(Same(r.got, r.want)) << r.what << " count " << n;
+  }
+}
+
 // libtrovec512 exports the NEON form of alignr_epi8 (tested with it).
 TEST(Immediates256Test, AlignrCountsAbove32GiveZero) {
   const __m256i a = Pattern();
@@ -76,4 +108,3 @@ TEST(Immediates256Test, AlignrCountsAbove32GiveZero) {
 }
 
 }  // namespace
-#endif
