@@ -53,7 +53,7 @@ TV_FUNNELS(TV_MASKED, 16)
 TV_FUNNELS(TV_MASKED, 32)
 TV_FUNNELS(TV_MASKED, 64)
 
-/* libtrovec512 does not export the unmasked forms yet. */
+/* libtrovec512 exports the NEON forms of the unmasked ones (neon256/rotate_funnel.c). */
 #if !TV_BUILD_512
 TV_FUNNELS(TV_FUNNEL_PLAIN, 16)
 TV_FUNNELS(TV_FUNNEL_PLAIN, 32)

@@ -4,7 +4,7 @@
  * result for every int value since the width divides 256. */
 #include "shift_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/rotate_funnel.c). */
 #if !TV_BUILD_512
 
 #define TV_ROTATES(W)                                                        \

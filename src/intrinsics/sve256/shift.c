@@ -8,7 +8,7 @@
  * the lane width or more give the same results as x86's. */
 #include "shift_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/shift_lanes.c). */
 #if !TV_BUILD_512
 
 #define TV_COUNT_SHIFTS(W)                                                   \

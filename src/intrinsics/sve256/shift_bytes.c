@@ -5,7 +5,7 @@
  * 16 and up (256 included, and negative counts) give all zero. */
 #include "shift_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/shift_bytes.c). */
 #if !TV_BUILD_512
 
 /* One table lookup: byte i takes byte i - n (left) or i + n (right) of
