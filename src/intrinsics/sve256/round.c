@@ -3,8 +3,7 @@
  * (bit 3 only suppresses x86's precision exception); every other value
  * rounds in the caller's current direction. FPCR is never written.
  *
- * Until NEON twins exist both builds export these SVE forms; the 512-bit
- * build works under a 32-byte predicate, so the lanes are the same. */
+ * libtrovec512 exports the NEON twins (neon256/fp_arith.c). */
 #include <arm_sve.h>
 
 #include "tv_internal.h"
@@ -26,5 +25,7 @@
   }                                                                          \
   TROVEC_EXPORT_TWIN(name, name##_sve)
 
+#if !TV_BUILD_512
 TV_ROUND256(_mm256_round_ps, __m256, 32, float)
 TV_ROUND256(_mm256_round_pd, __m256d, 64, double)
+#endif

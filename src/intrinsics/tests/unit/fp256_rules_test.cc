@@ -44,6 +44,142 @@ void UnderEachMode(F body, bool with_fz = false) {
   }
 }
 
+// range reads imm bits 0-3 only; the dot product imm8 bits 0-7.
+TEST(Fp256RulesTest, HighImmediateBitsAreIgnored) {
+  __m256 a, b;
+  for (int i = 0; i < 8; i++) a.__f32[i] = i - 3.5f, b.__f32[i] = 2.0f - i;
+  for (int imm = 0; imm < 16; imm++)
+    for (int extra : {0x10, 0xF0, 0x700, -0x100})
+      EXPECT_TRUE(Same(_mm256_range_ps(a, b, imm | extra), _mm256_range_ps(a, b, imm)));
+  EXPECT_TRUE(Same(_mm256_dp_ps(a, b, 0x1FF), _mm256_dp_ps(a, b, 0xFF)));
+  EXPECT_TRUE(Same(_mm256_dp_ps(a, b, -0x100 | 0x3A), _mm256_dp_ps(a, b, 0x3A)));
+}
+
+// All -0.0 products sum to -0.0, as on x86, in the selected lanes.
+TEST(Fp256RulesTest, DotProductKeepsNegativeZero) {
+  UnderEachMode([](uint64_t) {
+    __m256 r = _mm256_dp_ps(Splat<__m256>(-0.0f), Splat<__m256>(1.0f), 0xF5);
+    for (int i = 0; i < 8; i++) EXPECT_EQ(Bits(r.__f32[i]), i % 4 == 0 || i % 4 == 2 ? 0x80000000u : 0u);
+  });
+}
+
+// range_ps on equal magnitudes, signed zeros and a single NaN, for every
+// control, as x86 silicon gives them: a quiet NaN yields the other
+// operand, a signalling one itself made quiet; ties go to the negative
+// operand for the minima and the positive one for the maxima. Each form
+// keeps src (or 0) in the lanes its mask leaves out.
+struct RangeRow {
+  uint32_t a, b;
+  bool nan;  // a NaN under every control
+  uint32_t r[16];
+};
+constexpr RangeRow kRange[] = {
+    {0xC0400000, 0x40400000, false, {0xC0400000, 0xC0400000, 0xC0400000, 0xC0400000, 0xC0400000, 0x40400000,
+                              0xC0400000, 0x40400000, 0x40400000, 0x40400000, 0x40400000, 0x40400000,
+                              0xC0400000, 0xC0400000, 0xC0400000, 0xC0400000}},
+    {0x40400000, 0xC0400000, false, {0x40400000, 0x40400000, 0x40400000, 0x40400000, 0xC0400000, 0x40400000,
+                              0xC0400000, 0x40400000, 0x40400000, 0x40400000, 0x40400000, 0x40400000,
+                              0xC0400000, 0xC0400000, 0xC0400000, 0xC0400000}},
+    {0x00000000, 0x80000000, false, {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x80000000, 0x00000000,
+                              0x80000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
+                              0x80000000, 0x80000000, 0x80000000, 0x80000000}},
+    {0x80000000, 0x00000000, false, {0x80000000, 0x80000000, 0x80000000, 0x80000000, 0x80000000, 0x00000000,
+                              0x80000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
+                              0x80000000, 0x80000000, 0x80000000, 0x80000000}},
+    {0x3F800000, 0x7FC00000, false, {0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000,
+                              0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000,
+                              0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000}},
+    {0x7FC00000, 0x3F800000, false, {0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000,
+                              0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000,
+                              0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000}},
+    {0xBF800000, 0xFFC00000, false, {0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000,
+                              0xBF800000, 0xBF800000, 0x3F800000, 0x3F800000, 0x3F800000, 0x3F800000,
+                              0xBF800000, 0xBF800000, 0xBF800000, 0xBF800000}},
+    {0x3F800000, 0x7FA00000, true, {}},  // a signalling NaN
+    {0x7FA00000, 0xBF800000, true, {}},
+};
+TEST(Fp256RulesTest, RangeSpecialCases) {
+  const uint32_t seven = Bits(7.0f);
+  for (const RangeRow &row : kRange) {
+    const __m256 a = Splat<__m256>(row.a), b = Splat<__m256>(row.b), src = Splat<__m256>(7.0f);
+    for (int imm = 0; imm < 16; imm++) {
+      const __m256 r[3] = {_mm256_range_ps(a, b, imm), _mm256_mask_range_ps(src, 0x5A, a, b, imm),
+                           _mm256_maskz_range_ps(0xA5, a, b, imm)};
+      const unsigned masks[3] = {0xFF, 0x5A, 0xA5};
+      const uint32_t kept[3] = {0, seven, 0};
+      for (int f = 0; f < 3; f++)
+        for (int i = 0; i < 8; i++) {
+          if (!(masks[f] >> i & 1))
+            EXPECT_EQ(Bits(r[f].__f32[i]), kept[f]) << f << " lane " << i;
+          else if (row.nan)
+            EXPECT_TRUE(std::isnan(r[f].__f32[i])) << std::hex << row.a << " " << row.b << " imm " << imm;
+          else
+            EXPECT_EQ(Bits(r[f].__f32[i]), row.r[imm]) << std::hex << row.a << " " << row.b << " imm " << imm;
+        }
+    }
+  }
+}
+
+// Every fused form rounds once: with a*b just above c, the exact
+// difference survives (a separately rounded product would lose it). Each
+// lane is compared with the C library's fused operation, under every
+// caller direction; masked lanes keep a, c or 0, and a pd mask's bits 4-7
+// reach no lane.
+template <typename V, typename L>
+void CheckFused(L x, L y, __mmask8 k, int lanes) {
+  UnderEachMode([&](uint64_t) {
+    const V a = Splat<V>(x), b = Splat<V>(x), c = Splat<V>(y);
+    using Op = V (*)(V, V, V);
+    using Mask = V (*)(V, __mmask8, V, V);
+    using Mask3 = V (*)(V, V, V, __mmask8);
+    using MaskZ = V (*)(__mmask8, V, V, V);
+    struct Form {
+      Op plain;
+      Mask mask;
+      Mask3 mask3;
+      MaskZ maskz;
+      int even, odd;  // sign of the product, then of c, per lane parity: +1 or -1
+      int even_c, odd_c;
+    };
+    Form forms[6];
+    if constexpr (sizeof(L) == 4) {
+      forms[0] = {_mm256_fmadd_ps, _mm256_mask_fmadd_ps, _mm256_mask3_fmadd_ps, _mm256_maskz_fmadd_ps, 1, 1, 1, 1};
+      forms[1] = {_mm256_fmsub_ps, _mm256_mask_fmsub_ps, _mm256_mask3_fmsub_ps, _mm256_maskz_fmsub_ps, 1, 1, -1, -1};
+      forms[2] = {_mm256_fnmadd_ps, _mm256_mask_fnmadd_ps, _mm256_mask3_fnmadd_ps, _mm256_maskz_fnmadd_ps, -1, -1, 1, 1};
+      forms[3] = {_mm256_fnmsub_ps, _mm256_mask_fnmsub_ps, _mm256_mask3_fnmsub_ps, _mm256_maskz_fnmsub_ps, -1, -1, -1, -1};
+      forms[4] = {_mm256_fmaddsub_ps, _mm256_mask_fmaddsub_ps, _mm256_mask3_fmaddsub_ps, _mm256_maskz_fmaddsub_ps, 1, 1, -1, 1};
+      forms[5] = {_mm256_fmsubadd_ps, _mm256_mask_fmsubadd_ps, _mm256_mask3_fmsubadd_ps, _mm256_maskz_fmsubadd_ps, 1, 1, 1, -1};
+    } else {
+      forms[0] = {_mm256_fmadd_pd, _mm256_mask_fmadd_pd, _mm256_mask3_fmadd_pd, _mm256_maskz_fmadd_pd, 1, 1, 1, 1};
+      forms[1] = {_mm256_fmsub_pd, _mm256_mask_fmsub_pd, _mm256_mask3_fmsub_pd, _mm256_maskz_fmsub_pd, 1, 1, -1, -1};
+      forms[2] = {_mm256_fnmadd_pd, _mm256_mask_fnmadd_pd, _mm256_mask3_fnmadd_pd, _mm256_maskz_fnmadd_pd, -1, -1, 1, 1};
+      forms[3] = {_mm256_fnmsub_pd, _mm256_mask_fnmsub_pd, _mm256_mask3_fnmsub_pd, _mm256_maskz_fnmsub_pd, -1, -1, -1, -1};
+      forms[4] = {_mm256_fmaddsub_pd, _mm256_mask_fmaddsub_pd, _mm256_mask3_fmaddsub_pd, _mm256_maskz_fmaddsub_pd, 1, 1, -1, 1};
+      forms[5] = {_mm256_fmsubadd_pd, _mm256_mask_fmsubadd_pd, _mm256_mask3_fmsubadd_pd, _mm256_maskz_fmsubadd_pd, 1, 1, 1, -1};
+    }
+    for (int f = 0; f < 6; f++) {
+      const Form &o = forms[f];
+      const V r[4] = {o.plain(a, b, c), o.mask(a, k, b, c), o.mask3(a, b, c, k), o.maskz(k, a, b, c)};
+      for (int i = 0; i < lanes; i++) {
+        const L p = i & 1 ? L(o.odd) * x : L(o.even) * x;
+        const L want = std::fma(p, x, i & 1 ? L(o.odd_c) * y : L(o.even_c) * y);
+        const bool on = k >> i & 1;
+        const L got[4] = {FromBytes<L>(r[0].__u8 + i * sizeof(L)), FromBytes<L>(r[1].__u8 + i * sizeof(L)),
+                          FromBytes<L>(r[2].__u8 + i * sizeof(L)), FromBytes<L>(r[3].__u8 + i * sizeof(L))};
+        const L keep[4] = {want, on ? want : x, on ? want : y, on ? want : L(0)};
+        for (int m = 0; m < 4; m++)
+          EXPECT_EQ(Bits(got[m]), Bits(keep[m])) << "form " << f << " kind " << m << " lane " << i;
+      }
+    }
+  });
+}
+TEST(Fp256RulesTest, FusedFormsRoundOnce) {
+  CheckFused<__m256, float>(1.0f + 0x1p-12f, 1.0f + 0x1p-11f, 0x5A, 8);
+  CheckFused<__m256, float>(1.0f + 0x1p-12f, -(1.0f + 0x1p-11f), 0xFF, 8);
+  CheckFused<__m256d, double>(1.0 + 0x1p-27, 1.0 + 0x1p-26, 0xF6, 4);
+  CheckFused<__m256d, double>(1.0 + 0x1p-27, -(1.0 + 0x1p-26), 0x0F, 4);
+}
+
 // The single- and double-precision forms are libtrovec's only until
 // libtrovec512 has their NEON forms (they are pending there).
 #if TROVEC_EXPECTED_VL == 32
@@ -163,25 +299,12 @@ TEST(Fp256RulesTest, FixupReadsDenormalsAsZeroUnderFlushToZero) {
   }
 }
 
-// range and fpclass read their fields only; the dot product imm8 bits 0-7.
-TEST(Fp256RulesTest, HighImmediateBitsAreIgnored) {
-  __m256 a, b;
-  for (int i = 0; i < 8; i++) a.__f32[i] = i - 3.5f, b.__f32[i] = 2.0f - i;
-  for (int imm = 0; imm < 16; imm++)
-    for (int extra : {0x10, 0xF0, 0x700, -0x100})
-      EXPECT_TRUE(Same(_mm256_range_ps(a, b, imm | extra), _mm256_range_ps(a, b, imm)));
+// fpclass reads imm bits 0-7 only.
+TEST(Fp256RulesTest, FpclassIgnoresHighImmediateBits) {
+  __m256 a;
+  for (int i = 0; i < 8; i++) a.__f32[i] = i - 3.5f;
   for (int imm : {0x01, 0x40, 0x81, 0xFF})
     EXPECT_EQ(_mm256_fpclass_ps_mask(a, imm | 0x300), _mm256_fpclass_ps_mask(a, imm));
-  EXPECT_TRUE(Same(_mm256_dp_ps(a, b, 0x1FF), _mm256_dp_ps(a, b, 0xFF)));
-  EXPECT_TRUE(Same(_mm256_dp_ps(a, b, -0x100 | 0x3A), _mm256_dp_ps(a, b, 0x3A)));
-}
-
-// All -0.0 products sum to -0.0, as on x86, in the selected lanes.
-TEST(Fp256RulesTest, DotProductKeepsNegativeZero) {
-  UnderEachMode([](uint64_t) {
-    __m256 r = _mm256_dp_ps(Splat<__m256>(-0.0f), Splat<__m256>(1.0f), 0xF5);
-    for (int i = 0; i < 8; i++) EXPECT_EQ(Bits(r.__f32[i]), i % 4 == 0 || i % 4 == 2 ? 0x80000000u : 0u);
-  });
 }
 
 // getexp is floor(log2 |x|) on both sides of every power of two.
