@@ -7,6 +7,7 @@
 // builds run every test: libtrovec exports the SVE forms, libtrovec512
 // the NEON ones.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <vector>
 
@@ -114,7 +115,8 @@ struct HalfForm {
   __m128i (*convert)(__m256 a, int imm);
 };
 #define HALF_FORM(name, neon, call) {name, neon, [](__m256 a, int imm) { return call; }}
-constexpr bool kPlainIsNeon = TROVEC_EXPECTED_VL == 64;
+// libtrovec512 (which loads only at 64-byte vectors) exports the NEON forms.
+const bool kPlainIsNeon = (prctl(PR_SVE_GET_VL) & PR_SVE_VL_LEN_MASK) == 64;
 const HalfForm kHalfForms[] = {
     HALF_FORM("cvtps_ph", kPlainIsNeon, _mm256_cvtps_ph(a, imm)),
     HALF_FORM("mask_cvtps_ph", kPlainIsNeon, _mm256_mask_cvtps_ph(_mm_setzero_si128(), 0xFF, a, imm)),
