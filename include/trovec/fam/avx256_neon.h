@@ -38,4 +38,20 @@ TROVEC_API __m256 _mm256_zextps128_ps256(__m128 a);
 TROVEC_API __m256d _mm256_zextpd128_pd256(__m128d a);
 TROVEC_API void _mm256_zeroall(void);
 
+/* Conversions with no SVE form. */
+TROVEC_API __m256i _mm256_mask_cvtepi8_epi16(__m256i src, __mmask16 k, __m128i a);
+TROVEC_API __m256i _mm256_mask_cvtepi8_epi32(__m256i src, __mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_mask_cvtepi16_epi32(__m256i src, __mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_maskz_cvtepi16_epi32(__mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_mask_cvtepi32_epi64(__m256i src, __mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_maskz_cvtepi32_epi64(__mmask8 k, __m128i a);
+TROVEC_API __m256i _mm256_cvtepu8_epi64(__m128i a);
+TROVEC_API __m128i _mm256_mask_cvtepi16_epi8(__m128i src, __mmask16 k, __m256i a);
+TROVEC_API __m128i _mm256_maskz_cvtepi16_epi8(__mmask16 k, __m256i a);
+TROVEC_API __m128i _mm256_mask_cvtepi32_epi16(__m128i src, __mmask8 k, __m256i a);
+TROVEC_API __m128i _mm256_maskz_cvtepi32_epi16(__mmask8 k, __m256i a);
+TROVEC_API __m256 _mm256_mask_cvtepi32_ps(__m256 src, __mmask8 k, __m256i a);
+TROVEC_API __m256 _mm256_cvtph_ps(__m128i a);
+TROVEC_API __m128i _mm256_mask_cvt_roundps_ph(__m128i src, __mmask8 k, __m256 a, int rounding);
+
 #endif

@@ -1,8 +1,6 @@
 /* 256-bit conversions between integers, single and double precision and
  * F16C's half-precision forms, against x86 silicon (AVX2, F16C,
- * AVX-512F/VL/DQ). libtrovec only: libtrovec512 waits for their NEON
- * forms (the bfloat16 conversions, which both builds export, are in
- * conv256_bf16).
+ * AVX-512F/VL/DQ). The bfloat16 conversions are in conv256_bf16.
  *
  * Every float-to-integer member runs in all four MXCSR directions over
  * the threshold grid (+-2^31, +-2^32, +-2^63, +-2^64 and neighbours, the
@@ -60,8 +58,7 @@ static void to_integer(tv_ctx *t) {
 }
 
 static void to_floating(tv_ctx *t) {
-  CONV(_mm256_cvtepi32_ps, __m256i, TV_I32, TV_F32)
-  ZEROED(cvtepi32_ps, __m256, __m256i, K8, 8, TV_I32, TV_F32)
+  ALL3(cvtepi32_ps, __m256, __m256i, K8, 8, TV_I32, TV_F32)
   MASKED(cvtepi32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
   ALL3(cvtepu32_pd, __m256d, __m128i, K8, 4, TV_I32, TV_F64)
   ALL3(cvtepi64_ps, __m128, __m256i, K8, 4, TV_I64, TV_F32)
@@ -70,7 +67,7 @@ static void to_floating(tv_ctx *t) {
   ALL3(cvtepu64_pd, __m256d, __m256i, K8, 4, TV_I64, TV_F64)
   CONV(_mm256_cvtps_pd, __m128, TV_LF32, TV_F64)
   ALL3(cvtpd_ps, __m128, __m256d, K8, 4, TV_LF64, TV_F32)
-  MASKED(cvtph_ps, __m256, __m128i, K8, 8, TV_LF16, TV_F32)
+  ALL3(cvtph_ps, __m256, __m128i, K8, 8, TV_LF16, TV_F32)
 }
 
 /* Floats that need rounding at half precision's 11 bits, overflow, and
@@ -94,7 +91,8 @@ static __m256 half_inputs(tv_ctx *t) {
 #define MASKED_PH(n)                                                         \
   {                                                                          \
     unsigned k = (unsigned)tv_rand(t);                                       \
-    __m128i r[3] = {_mm256_mask_cvtps_ph(src, (K8)k, a, n), _mm256_maskz_cvtps_ph((K8)k, a, n), \
+    __m128i r[4] = {_mm256_mask_cvtps_ph(src, (K8)k, a, n), _mm256_maskz_cvtps_ph((K8)k, a, n), \
+                    _mm256_mask_cvt_roundps_ph(src, (K8)(k >> 8), a, n),     \
                     _mm256_maskz_cvt_roundps_ph((K8)(k >> 8), a, n)};        \
     TV_OUTK(t, "masked _mm256_cvtps_ph forms", r, TV_F16);                   \
   }

@@ -3,8 +3,8 @@
  * masked forms, and the masked narrowing stores, which write into an area
  * of canary bytes that is emitted whole (bytes before, between and after
  * the selected elements included). Lanes mix the narrow ranges' limits
- * into random values. The signed 16-to-32, 16-to-64 and 32-to-64-bit
- * extensions are family frame256. */
+ * into random values. The plain signed 16-to-32, 16-to-64 and 32-to-64-bit
+ * extensions (and the masked 16-to-64-bit ones) are family frame256. */
 #include "conv256_cases.h"
 
 const char tv_family_name[] = "conv256_int";
@@ -15,14 +15,14 @@ const char tv_family_name[] = "conv256_int";
 #define K16 __mmask16
 
 static void extension(tv_ctx *t) {
-  CONV(_mm256_cvtepi8_epi16, I1, TV_I8, TV_EXACT)
-  CONV(_mm256_cvtepi8_epi32, I1, TV_I8, TV_EXACT)
-  ZEROED(cvtepi8_epi16, I2, I1, K16, 16, TV_I8, TV_EXACT)
-  ZEROED(cvtepi8_epi32, I2, I1, K8, 8, TV_I8, TV_EXACT)
+  ALL3(cvtepi8_epi16, I2, I1, K16, 16, TV_I8, TV_EXACT)
+  ALL3(cvtepi8_epi32, I2, I1, K8, 8, TV_I8, TV_EXACT)
   ALL3(cvtepi8_epi64, I2, I1, K8, 4, TV_I8, TV_EXACT)
+  MASKED(cvtepi16_epi32, I2, I1, K8, 8, TV_I16, TV_EXACT)
+  MASKED(cvtepi32_epi64, I2, I1, K8, 4, TV_I32, TV_EXACT)
   ALL3(cvtepu8_epi16, I2, I1, K16, 16, TV_I8, TV_EXACT)
   ALL3(cvtepu8_epi32, I2, I1, K8, 8, TV_I8, TV_EXACT)
-  MASKED(cvtepu8_epi64, I2, I1, K8, 4, TV_I8, TV_EXACT)
+  ALL3(cvtepu8_epi64, I2, I1, K8, 4, TV_I8, TV_EXACT)
   ALL3(cvtepu16_epi32, I2, I1, K8, 8, TV_I16, TV_EXACT)
   ALL3(cvtepu16_epi64, I2, I1, K8, 4, TV_I16, TV_EXACT)
   ALL3(cvtepu32_epi64, I2, I1, K8, 4, TV_I32, TV_EXACT)
@@ -41,10 +41,8 @@ static void extension(tv_ctx *t) {
     TV_OUT(t, "_mm256_mask_cvt" #from "_storeu_" #to, area);                 \
   })
 static void narrowing(tv_ctx *t) {
-  CONV(_mm256_cvtepi16_epi8, I2, TV_I16, TV_EXACT)
-  CONV(_mm256_cvtepi32_epi16, I2, TV_I32, TV_EXACT)
-  STORE(epi16, epi8, K16, 16, TV_I16)
-  STORE(epi32, epi16, K8, 8, TV_I32)
+  NARROW(epi16, epi8, K16, 16, TV_I16)
+  NARROW(epi32, epi16, K8, 8, TV_I32)
   NARROW(epi32, epi8, K8, 8, TV_I32)
   NARROW(epi64, epi8, K8, 4, TV_I64)
   NARROW(epi64, epi16, K8, 4, TV_I64)

@@ -3,18 +3,26 @@
 // against canary bytes), the half-precision rounding immediates keep only
 // bits 0 to 2 (bit 2 set: the caller's direction), leaving FPCR as the
 // caller had it, and a conversion reads all its operands before writing
-// its result, so the result buffer may be an operand's storage.
+// its result, so the result buffer may be an operand's storage. Both
+// builds run every test: libtrovec exports the SVE forms, libtrovec512
+// the NEON ones.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <vector>
 
 #include "unit_support.h"
 
-namespace {
+// The NEON forms of the half-precision conversions, which libtrovec keeps
+// hidden behind its SVE ones.
+extern "C" {
+__m128i _mm256_cvtps_ph_neon(__m256 a, int imm);
+__m128i _mm256_mask_cvtps_ph_neon(__m128i src, __mmask8 k, __m256 a, int imm);
+__m128i _mm256_maskz_cvtps_ph_neon(__mmask8 k, __m256 a, int imm);
+__m128i _mm256_maskz_cvt_roundps_ph_neon(__mmask8 k, __m256 a, int rounding);
+}
 
-// The narrowing stores and F16C's cvtps_ph forms are exported by libtrovec
-// only (libtrovec512 waits for their NEON forms).
-#if TROVEC_EXPECTED_VL == 32
+namespace {
 
 struct NarrowStore {
   const char *name;
@@ -100,38 +108,58 @@ constexpr uint16_t kWant[4][2] = {
 // x86 directions 0-3 as FPCR.RMode values.
 constexpr int kRmodeOf[4] = {0, 2, 1, 3};
 
+// The forms of _mm256_cvtps_ph under one control, all eight lanes.
+struct HalfForm {
+  const char *name;
+  bool neon;  // a control that is no byte keeps the caller's direction
+  __m128i (*convert)(__m256 a, int imm);
+};
+#define HALF_FORM(name, neon, call) {name, neon, [](__m256 a, int imm) { return call; }}
+// libtrovec512 (which loads only at 64-byte vectors) exports the NEON forms.
+const bool kPlainIsNeon = (prctl(PR_SVE_GET_VL) & PR_SVE_VL_LEN_MASK) == 64;
+const HalfForm kHalfForms[] = {
+    HALF_FORM("cvtps_ph", kPlainIsNeon, _mm256_cvtps_ph(a, imm)),
+    HALF_FORM("mask_cvtps_ph", kPlainIsNeon, _mm256_mask_cvtps_ph(_mm_setzero_si128(), 0xFF, a, imm)),
+    HALF_FORM("maskz_cvtps_ph", kPlainIsNeon, _mm256_maskz_cvtps_ph(0xFF, a, imm)),
+    HALF_FORM("maskz_cvt_roundps_ph", kPlainIsNeon, _mm256_maskz_cvt_roundps_ph(0xFF, a, imm)),
+    HALF_FORM("mask_cvt_roundps_ph", true, _mm256_mask_cvt_roundps_ph(_mm_setzero_si128(), 0xFF, a, imm)),
+    HALF_FORM("cvtps_ph_neon", true, _mm256_cvtps_ph_neon(a, imm)),
+    HALF_FORM("mask_cvtps_ph_neon", true, _mm256_mask_cvtps_ph_neon(_mm_setzero_si128(), 0xFF, a, imm)),
+    HALF_FORM("maskz_cvtps_ph_neon", true, _mm256_maskz_cvtps_ph_neon(0xFF, a, imm)),
+    HALF_FORM("maskz_cvt_roundps_ph_neon", true, _mm256_maskz_cvt_roundps_ph_neon(0xFF, a, imm)),
+};
+
+// Controls 0 to 255 read bits 0 to 2 as x86 does. x86 has no other
+// controls: the SVE forms read bits 0 to 2 of any value, the NEON forms
+// keep the caller's direction for a value above 255 or negative.
 TEST(Conv256Test, HalfPrecisionImmediatesKeepBitsZeroToTwo) {
   const uint64_t saved = ReadFpcr();
   __m256 a;
   for (int i = 0; i < 8; i++) a.__f32[i] = i & 1 ? -1.000732421875f : 1.000732421875f;
-  __m128i src;
-  src.__whole = 0;
-  // Immediate -> x86 direction (0-3), or -1 for the caller's.
+  // Immediate -> x86 direction (0-3) by bits 0 to 2, or -1 for the caller's.
   const struct {
     int imm, direction;
   } rows[] = {{0, 0},     {1, 1},     {2, 2},     {3, 3},       {4, -1},         {7, -1},
-              {0x0B, 3},  {0x0C, -1}, {0xF9, 1},  {256, 0},     {0x103, 3},      {0x10A, 2},
-              {-1, -1},   {-5, 3},    {-8, 0},    {0x7FFFFFFA, 2}, {INT32_MIN + 1, 1}};
+              {0x0B, 3},  {0x0C, -1}, {0xF9, 1},  {0xFF, -1},   {256, 0},        {0x103, 3},
+              {0x10A, 2}, {-1, -1},   {-5, 3},    {-8, 0},      {0x7FFFFFFA, 2}, {INT32_MIN + 1, 1}};
   for (int rmode = 0; rmode < 4; rmode++) {
     const uint64_t fpcr = (saved & ~(3ull << 22)) | static_cast<uint64_t>(rmode) << 22;
     for (const auto &row : rows) {
-      const int expect = row.direction < 0 ? rmode : kRmodeOf[row.direction];
-      WriteFpcr(fpcr);
-      const __m128i r[4] = {_mm256_cvtps_ph(a, row.imm), _mm256_mask_cvtps_ph(src, 0xFF, a, row.imm),
-                            _mm256_maskz_cvtps_ph(0xFF, a, row.imm),
-                            _mm256_maskz_cvt_roundps_ph(0xFF, a, row.imm)};
-      const uint64_t after = ReadFpcr();
-      WriteFpcr(saved);
-      EXPECT_EQ(after, fpcr) << row.imm;
-      for (int f = 0; f < 4; f++)
+      const bool byte = row.imm >= 0 && row.imm <= 255;
+      for (const HalfForm &f : kHalfForms) {
+        const int direction = !byte && f.neon ? -1 : row.direction;
+        const int expect = direction < 0 ? rmode : kRmodeOf[direction];
+        WriteFpcr(fpcr);
+        const __m128i r = f.convert(a, row.imm);
+        const uint64_t after = ReadFpcr();
+        WriteFpcr(saved);
+        EXPECT_EQ(after, fpcr) << f.name << " imm " << row.imm;
         for (int i = 0; i < 8; i++)
-          EXPECT_EQ(r[f].__u16[i], kWant[expect][i & 1]) << "form " << f << " imm " << row.imm
-                                                         << " rmode " << rmode;
+          EXPECT_EQ(r.__u16[i], kWant[expect][i & 1]) << f.name << " imm " << row.imm << " rmode " << rmode;
+      }
     }
   }
 }
-
-#endif  // TROVEC_EXPECTED_VL == 32
 
 // Calls fn with x0 to x3 as given and its result buffer (x8) at `result`:
 // the calling convention lets a caller place it at an operand's own copy,
@@ -164,7 +192,6 @@ struct Operands {
   }
 };
 
-#if TROVEC_EXPECTED_VL == 32
 TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
   const Operands o;
   const __m256 f = o.f;
@@ -186,7 +213,6 @@ TEST(Conv256Test, ResultMayBeAnOperandsStorage) {
   CallWithResultAt(reinterpret_cast<const void *>(&_mm256_maskz_cvttps_epu32), &a, k, Addr(&a));
   EXPECT_EQ(std::memcmp(&a, &want2, 32), 0) << "maskz_cvttps_epu32 over a";
 }
-#endif  // TROVEC_EXPECTED_VL == 32
 
 TEST(Conv256Test, Bfloat16ResultMayBeAnOperandsStorage) {
   const Operands o;
