@@ -38,4 +38,10 @@ TROVEC_API __m256 _mm256_zextps128_ps256(__m128 a);
 TROVEC_API __m256d _mm256_zextpd128_pd256(__m128d a);
 TROVEC_API void _mm256_zeroall(void);
 
+/* Classification under a write mask, and the sign-bit flag test by its
+ * NEON name (libtrovec exports the SVE form as _mm256_testnzc_pd). */
+TROVEC_API __mmask8 _mm256_mask_fpclass_ps_mask(__mmask8 k, __m256 a, int imm);
+TROVEC_API __mmask8 _mm256_mask_fpclass_pd_mask(__mmask8 k, __m256d a, int imm);
+TROVEC_API int _mm256_testnzc_pd_neon(__m256d a, __m256d b);
+
 #endif
