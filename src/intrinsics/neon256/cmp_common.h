@@ -28,12 +28,20 @@ static inline uint32_t tv_join256(unsigned lo, unsigned hi, int w) {
   tv_join256(fn(TV_HALF(a, 0), TV_HALF(b, 0), ##__VA_ARGS__),                \
              fn(TV_HALF(a, 1), TV_HALF(b, 1), ##__VA_ARGS__), (w))
 
-/* A lane mask per half (a NEON expression q of h), turned into bits. */
+/* A lane mask per half (a NEON expression q of h), turned into bits;
+ * the two halves written out, so that nothing goes through the stack. */
 #define TV_BITS256(w, h, q)                                                  \
   ({                                                                         \
-    unsigned tv_b_[2];                                                       \
-    for (int h = 0; h < 2; h++) tv_b_[h] = LaneMaskToMask(TV_AS_U8(q), (w)); \
-    tv_join256(tv_b_[0], tv_b_[1], (w));                                     \
+    unsigned tv_b0_, tv_b1_;                                                 \
+    {                                                                        \
+      const int h = 0;                                                       \
+      tv_b0_ = LaneMaskToMask(TV_AS_U8(q), (w));                             \
+    }                                                                        \
+    {                                                                        \
+      const int h = 1;                                                       \
+      tv_b1_ = LaneMaskToMask(TV_AS_U8(q), (w));                             \
+    }                                                                        \
+    tv_join256(tv_b0_, tv_b1_, (w));                                         \
   })
 
 /* Half h of a 256-bit operand as NEON lanes of one view (a vector cast,
