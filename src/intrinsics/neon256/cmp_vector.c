@@ -19,8 +19,14 @@ TV_VCMP(_mm256_cmpgt_epi64, vcgt, s64)
 /* Predicate imm & 31 (p + 16 gives p's lanes: the signalling variants
  * raise nothing here), decoded through its row of the truth table. The
  * rounding mode does not matter; FPCR.FZ compares denormals as zeros of
- * their sign, as x86 does under DAZ. */
-TV_N256_PLAIN(TV_NEON256, __m256, _mm256_cmp_ps, tv_cmp_ps(TV_HQ(a, h, f32), TV_HQ(b, h, f32), imm),
-              __m256 a, __m256 b, int imm)
-TV_N256_PLAIN(TV_NEON256, __m256d, _mm256_cmp_pd, tv_cmp_pd(TV_HQ(a, h, f64), TV_HQ(b, h, f64), imm),
-              __m256d a, __m256d b, int imm)
+ * their sign, as x86 does under DAZ. Both halves are written out, so the
+ * result goes straight to the caller's object. */
+#define TV_CMP_FP(sfx, type, view)                                           \
+  TV_NEON256(type, _mm256_cmp_##sfx, (type a, type b, int imm)) {            \
+    type r;                                                                  \
+    TV_PUT_HALFQ(r, 0, tv_cmp_##sfx(TV_HQ(a, 0, view), TV_HQ(b, 0, view), imm)); \
+    TV_PUT_HALFQ(r, 1, tv_cmp_##sfx(TV_HQ(a, 1, view), TV_HQ(b, 1, view), imm)); \
+    return r;                                                                \
+  }
+TV_CMP_FP(ps, __m256, f32)
+TV_CMP_FP(pd, __m256d, f64)
