@@ -1,9 +1,11 @@
 /* 256-bit integer and floating-point compares to a mask, and the
  * floating-point classification. Bit i reports lane i; no bit at or above
- * the lane count is ever set. Relations named in the function are two
- * calls of the 128-bit compare of the same name, joined; equality of 8-,
- * 16- and (mostly) 64-bit and unsigned 32-bit lanes compares inline. */
+ * the lane count is ever set. Each half compares inline (NEON compares,
+ * the lane mask turned into bits), except the classification, which calls
+ * the 128-bit form of the same name per half; the two halves' bits are
+ * joined. */
 #include "cmp_common.h"
+#include "tv_cmp_neon.h"
 
 /* Equality of the lanes of width w, inline: one CMEQ per half. */
 #define TV_EQ_HALF(view, h) vceqq_##view(TV_HQ(a, h, view), TV_HQ(b, h, view))
@@ -28,57 +30,29 @@ TV_EQ_NEQ(epi8, 8, TV_EQ_BITS(u8, 8))
 TV_EQ_NEQ(epu8, 8, TV_EQ_BITS(u8, 8))
 TV_EQ_NEQ(epi16, 16, TV_EQ_BITS(u16, 16))
 TV_EQ_NEQ(epu16, 16, TV_EQ_BITS(u16, 16))
+TV_EQ_NEQ(epi32, 32, TV_EQ_BITS(u32, 32))
 TV_EQ_NEQ(epu32, 32, TV_EQ_BITS(u32, 32))
 TV_EQ_NEQ(epi64, 64, TV_EQ_BITS(u64, 64))
+TV_EQ_NEQ(epu64, 64, TV_EQ_BITS(u64, 64))
 
-/* Equality of unsigned 64-bit lanes inline, its masked form ANDs k with
- * the exported compare (each build's own form of it). */
-TV_NEON256(__mmask8, _mm256_cmpeq_epu64_mask, (__m256i a, __m256i b)) {
-  return (__mmask8)TV_EQ_BITS(u64, 64);
-}
-TV_NEON256(__mmask8, _mm256_mask_cmpeq_epu64_mask, (__mmask8 k, __m256i a, __m256i b)) {
-  return k & _mm256_cmpeq_epu64_mask(a, b);
-}
-TV_NEON256(__mmask8, _mm256_cmpneq_epu64_mask, (__m256i a, __m256i b)) {
-  return (__mmask8)(~TV_EQ_BITS(u64, 64) & 0xF);
-}
-TV_NEON256(__mmask8, _mm256_mask_cmpneq_epu64_mask, (__mmask8 k, __m256i a, __m256i b)) {
-  return (__mmask8)(k & ~TV_EQ_BITS(u64, 64) & 0xF);
-}
-
-/* Signed 32-bit equality by the 128-bit compare; its complements through
- * the exported 256-bit equality. */
-TV_NEON256(__mmask8, _mm256_cmpeq_epi32_mask, (__m256i a, __m256i b)) {
-  return (__mmask8)TV_JOIN2(_mm_cmpeq_epi32_mask, 32, a, b);
-}
-TV_NEON256(__mmask8, _mm256_mask_cmpeq_epi32_mask, (__mmask8 k, __m256i a, __m256i b)) {
-  return k & (__mmask8)TV_JOIN2(_mm_cmpeq_epi32_mask, 32, a, b);
-}
-TV_NEON256(__mmask8, _mm256_cmpneq_epi32_mask, (__m256i a, __m256i b)) {
-  return (__mmask8)~_mm256_cmpeq_epi32_mask(a, b);
-}
-TV_NEON256(__mmask8, _mm256_mask_cmpneq_epi32_mask, (__mmask8 k, __m256i a, __m256i b)) {
-  return k & (__mmask8)~_mm256_cmpeq_epi32_mask(a, b);
-}
-
-/* Ordering relations: the 128-bit compare of the same name per half; the
- * masked form ANDs the joined result with k. */
-#define TV_REL(P, T, w)                                                      \
+/* Ordering relations, inline: one NEON compare per half (signed or
+ * unsigned by the lane view); the masked form ANDs the result with k. */
+#define TV_REL(P, T, w, view)                                                \
   TV_NEON256(TV_K256_##w, _mm256_cmp##P##_##T##_mask, (__m256i a, __m256i b)) { \
-    return (TV_K256_##w)TV_JOIN2(_mm_cmp##P##_##T##_mask, w, a, b);          \
+    return (TV_K256_##w)TV_BITS256(w, h, vc##P##q_##view(TV_HQ(a, h, view), TV_HQ(b, h, view))); \
   }                                                                          \
   TV_NEON256(TV_K256_##w, _mm256_mask_cmp##P##_##T##_mask, (TV_K256_##w k, __m256i a, __m256i b)) { \
-    return k & (TV_K256_##w)TV_JOIN2(_mm_cmp##P##_##T##_mask, w, a, b);      \
+    return k & (TV_K256_##w)TV_BITS256(w, h, vc##P##q_##view(TV_HQ(a, h, view), TV_HQ(b, h, view))); \
   }
-#define TV_RELS(T, w) TV_REL(ge, T, w) TV_REL(gt, T, w) TV_REL(le, T, w) TV_REL(lt, T, w)
-TV_RELS(epi8, 8)
-TV_RELS(epi16, 16)
-TV_RELS(epi32, 32)
-TV_RELS(epi64, 64)
-TV_RELS(epu8, 8)
-TV_RELS(epu16, 16)
-TV_RELS(epu32, 32)
-TV_RELS(epu64, 64)
+#define TV_RELS(T, w, view) TV_REL(ge, T, w, view) TV_REL(gt, T, w, view) TV_REL(le, T, w, view) TV_REL(lt, T, w, view)
+TV_RELS(epi8, 8, s8)
+TV_RELS(epi16, 16, s16)
+TV_RELS(epi32, 32, s32)
+TV_RELS(epi64, 64, s64)
+TV_RELS(epu8, 8, u8)
+TV_RELS(epu16, 16, u16)
+TV_RELS(epu32, 32, u32)
+TV_RELS(epu64, 64, u64)
 
 /* Integer predicate operand, inline: only bits 0-2 count (0 eq, 1 lt,
  * 2 le, 3 false, 4 ne, 5 ge, 6 gt, 7 true). The outcomes each predicate
@@ -105,40 +79,23 @@ static const uint8_t k_accepts[8] = {1, 2, 3, 0, 6, 5, 4, 7};
     return k & tv_cmp_##T(&a, &b, imm);                                      \
   }
 TV_PRED_INLINE(epi8, s8, 8)
+TV_PRED_INLINE(epi16, s16, 16)
+TV_PRED_INLINE(epi32, s32, 32)
+TV_PRED_INLINE(epi64, s64, 64)
+TV_PRED_INLINE(epu8, u8, 8)
 TV_PRED_INLINE(epu16, u16, 16)
 TV_PRED_INLINE(epu32, u32, 32)
 TV_PRED_INLINE(epu64, u64, 64)
 
-/* Predicate operand, through the 128-bit compare per half (imm passed
- * unchanged); the masked forms AND with k, except 32-bit signed, whose
- * halves take their share of k. */
-#define TV_PRED_HALVES(T, w)                                                 \
-  TV_NEON256(TV_K256_##w, _mm256_cmp_##T##_mask, (__m256i a, __m256i b, int imm)) { \
-    return (TV_K256_##w)TV_JOIN2(_mm_cmp_##T##_mask, w, a, b, imm);          \
-  }
-#define TV_PRED_HALVES_AND(T, w)                                             \
-  TV_PRED_HALVES(T, w)                                                       \
-  TV_NEON256(TV_K256_##w, _mm256_mask_cmp_##T##_mask, (TV_K256_##w k, __m256i a, __m256i b, int imm)) { \
-    return k & (TV_K256_##w)TV_JOIN2(_mm_cmp_##T##_mask, w, a, b, imm);      \
-  }
-TV_PRED_HALVES_AND(epi16, 16)
-TV_PRED_HALVES_AND(epi64, 64)
-TV_PRED_HALVES_AND(epu8, 8)
-TV_PRED_HALVES(epi32, 32)
-TV_NEON256(__mmask8, _mm256_mask_cmp_epi32_mask, (__mmask8 k, __m256i a, __m256i b, int imm)) {
-  return (__mmask8)tv_join256(_mm_mask_cmp_epi32_mask(tv_khalf(k, 32, 0), TV_HALF(a, 0), TV_HALF(b, 0), imm),
-                              _mm_mask_cmp_epi32_mask(tv_khalf(k, 32, 1), TV_HALF(a, 1), TV_HALF(b, 1), imm),
-                              32);
-}
-
-/* Floating-point predicates (imm & 31, p + 16 as p) and classification,
- * by the 128-bit forms per half. */
-#define TV_FP_MASK(sfx, type, w)                                             \
+/* Floating-point predicates (imm & 31, p + 16 as p), inline through the
+ * predicate's row of the truth table; the classification by the 128-bit
+ * form per half. */
+#define TV_FP_MASK(sfx, type, w, view)                                       \
   TV_NEON256(__mmask8, _mm256_cmp_##sfx##_mask, (type a, type b, int imm)) { \
-    return (__mmask8)TV_JOIN2(_mm_cmp_##sfx##_mask, w, a, b, imm);           \
+    return (__mmask8)TV_BITS256(w, h, tv_cmp_##sfx(TV_HQ(a, h, view), TV_HQ(b, h, view), imm)); \
   }                                                                          \
   TV_NEON256(__mmask8, _mm256_mask_cmp_##sfx##_mask, (__mmask8 k, type a, type b, int imm)) { \
-    return k & (__mmask8)TV_JOIN2(_mm_cmp_##sfx##_mask, w, a, b, imm);       \
+    return k & (__mmask8)TV_BITS256(w, h, tv_cmp_##sfx(TV_HQ(a, h, view), TV_HQ(b, h, view), imm)); \
   }                                                                          \
   TV_NEON256(__mmask8, _mm256_fpclass_##sfx##_mask, (type a, int imm)) {     \
     return (__mmask8)TV_JOIN1(_mm_fpclass_##sfx##_mask, w, a, imm);          \
@@ -147,5 +104,5 @@ TV_NEON256(__mmask8, _mm256_mask_cmp_epi32_mask, (__mmask8 k, __m256i a, __m256i
   TV_NEON256_ONLY(__mmask8, _mm256_mask_fpclass_##sfx##_mask, (__mmask8 k, type a, int imm)) { \
     return k & _mm256_fpclass_##sfx##_mask(a, imm);                          \
   }
-TV_FP_MASK(ps, __m256, 32)
-TV_FP_MASK(pd, __m256d, 64)
+TV_FP_MASK(ps, __m256, 32, f32)
+TV_FP_MASK(pd, __m256d, 64, f64)

@@ -22,19 +22,23 @@ TV_NEON256(int, _mm256_movemask_epi8, (__m256i a)) {
 static inline unsigned tv_movemask_half32(uint8x16_t v) {
   uint64x2_t s = vreinterpretq_u64_u32(vshrq_n_u32(vreinterpretq_u32_u8(v), 31));
   uint8x16_t p = vreinterpretq_u8_u64(vsraq_n_u64(s, s, 31));
-  return (vgetq_lane_u8(p, 0) & 3) | (unsigned)(vgetq_lane_u8(p, 8) & 3) << 2;
+  return vgetq_lane_u8(p, 0) | (unsigned)vgetq_lane_u8(p, 8) << 2;
 }
 TV_NEON256(int, _mm256_movemask_ps, (__m256 a)) {
   return (int)(tv_movemask_half32(TV_HALFQ(a, 0)) | tv_movemask_half32(TV_HALFQ(a, 1)) << 4);
 }
-TV_NEON256(int, _mm256_movemask_pd, (__m256d a)) { return (int)TV_JOIN1(_mm_movemask_pd, 64, a); }
+TV_NEON256(int, _mm256_movemask_pd, (__m256d a)) {
+  return (int)TV_BITS256(64, h, vcltzq_s64(TV_HQ(a, h, s64)));
+}
 
-/* Sign bits to a mask: the 128-bit form per half, joined. */
+/* Sign bits to a mask: a lane mask of the negative lanes, as bits. */
+TV_NEON256(__mmask32, _mm256_movepi8_mask, (__m256i a)) {
+  return tv_movemask_half8(TV_HALFQ(a, 0)) | tv_movemask_half8(TV_HALFQ(a, 1)) << 16;
+}
 #define TV_MOVEPI(w)                                                         \
   TV_NEON256(TV_K256_##w, _mm256_movepi##w##_mask, (__m256i a)) {            \
-    return (TV_K256_##w)TV_JOIN1(_mm_movepi##w##_mask, w, a);                \
+    return (TV_K256_##w)TV_BITS256(w, h, vcltzq_s##w(TV_HQ(a, h, s##w)));    \
   }
-TV_MOVEPI(8)
 TV_MOVEPI(16)
 TV_MOVEPI(32)
 TV_MOVEPI(64)
