@@ -54,4 +54,10 @@ TROVEC_API __m256 _mm256_mask_cvtepi32_ps(__m256 src, __mmask8 k, __m256i a);
 TROVEC_API __m256 _mm256_cvtph_ps(__m128i a);
 TROVEC_API __m128i _mm256_mask_cvt_roundps_ph(__m128i src, __mmask8 k, __m256 a, int rounding);
 
+/* Classification under a write mask, and the sign-bit flag test by its
+ * NEON name (libtrovec exports the SVE form as _mm256_testnzc_pd). */
+TROVEC_API __mmask8 _mm256_mask_fpclass_ps_mask(__mmask8 k, __m256 a, int imm);
+TROVEC_API __mmask8 _mm256_mask_fpclass_pd_mask(__mmask8 k, __m256d a, int imm);
+TROVEC_API int _mm256_testnzc_pd_neon(__m256d a, __m256d b);
+
 #endif

@@ -3,7 +3,12 @@
  * vector and to a mask, plain and write-masked, with NaNs, signed zeros,
  * infinities, denormals and equal lanes mixed in; every integer predicate
  * 0-7 and every named relation on the eight lane types; the byte forms
- * with the signed/unsigned edge (0x80 against 0x7F) in every 8-byte chunk. */
+ * with the signed/unsigned edge (0x80 against 0x7F) in every 8-byte chunk;
+ * the integer predicates 8-15 and 248-255 (x86 reads bits 0-2); the
+ * classification for every category set 0-255, plain and write-masked.
+ *
+ * The compiler takes only 3-bit integer predicates, so the x86 side
+ * issues those compares itself with the whole 8-bit immediate. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "cmp256";
@@ -101,7 +106,78 @@ static void integer(tv_ctx *t) {
   }
 }
 
+/* Integer predicates with bits above bit 2, plain (k all ones) and
+ * write-masked. */
+#if TV_REFERENCE_SIDE
+#define WIDE_CMP(T, insn, kt, mk, imm)                                       \
+  ({                                                                         \
+    kt r_, k_ = (kt)(mk);                                                    \
+    __asm__(insn " %[i], %[b], %[a], %[r]%{%[k]%}"                           \
+            : [r] "=k"(r_) : [a] "v"(a), [b] "v"(b), [k] "Yk"(k_), [i] "i"(imm)); \
+    r_;                                                                      \
+  })
+#define WIDE_PLAIN(T, insn, kt, imm) WIDE_CMP(T, insn, kt, ~0u, imm)
+#else
+#define WIDE_CMP(T, insn, kt, mk, imm) _mm256_mask_cmp_##T##_mask((kt)(mk), a, b, (imm))
+#define WIDE_PLAIN(T, insn, kt, imm) _mm256_cmp_##T##_mask(a, b, (imm))
+#endif
+#define WIDE_PAIR(T, insn, kt, p) WIDE_PLAIN(T, insn, kt, p), WIDE_CMP(T, insn, kt, k, p)
+#define WIDE_PREDICATE(p)                                                    \
+  {                                                                          \
+    __mmask32 m8[4] = {WIDE_PAIR(epi8, "vpcmpb", __mmask32, p), WIDE_PAIR(epu8, "vpcmpub", __mmask32, p)}; \
+    __mmask16 m16[4] = {WIDE_PAIR(epi16, "vpcmpw", __mmask16, p), WIDE_PAIR(epu16, "vpcmpuw", __mmask16, p)}; \
+    __mmask8 m[8] = {WIDE_PAIR(epi32, "vpcmpd", __mmask8, p), WIDE_PAIR(epu32, "vpcmpud", __mmask8, p), \
+                     WIDE_PAIR(epi64, "vpcmpq", __mmask8, p), WIDE_PAIR(epu64, "vpcmpuq", __mmask8, p)}; \
+    TV_OUT(t, TV_IMM_WHAT("[mask_]cmp_epi8/epu8_mask ", p), m8);             \
+    TV_OUT(t, TV_IMM_WHAT("[mask_]cmp_epi16/epu16_mask ", p), m16);          \
+    TV_OUT(t, TV_IMM_WHAT("[mask_]cmp_epi32-epu64_mask ", p), m);            \
+  }
+static void wide_predicates(tv_ctx *t) {
+  static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_I32, TV_I64};
+  for (int i = 0; i < 4; i++) {
+    TV_RAND(__m256i, a, kinds[i]);
+    TV_RAND(__m256i, b, kinds[i]);
+    share_lanes(t, &b, &a, 1u << i);
+    if (i == 0) byte_edges(t, &a, &b);
+    uint32_t k = round_mask(t, i + 2);
+    TV_REP8(WIDE_PREDICATE, 8)
+    TV_REP8(WIDE_PREDICATE, 248)
+  }
+}
+
+/* Every category set on lanes holding every category (quiet and
+ * signalling NaNs, signed zeros and infinities, denormals of both signs,
+ * negative finite values). */
+#define FPCLASS(c)                                                           \
+  {                                                                          \
+    __mmask8 m[4] = {_mm256_fpclass_ps_mask(fa, (c)), _mm256_mask_fpclass_ps_mask(k, fa, (c)), \
+                     _mm256_fpclass_pd_mask(da, (c)), _mm256_mask_fpclass_pd_mask(k, da, (c))}; \
+    TV_OUT(t, TV_IMM_WHAT("[mask_]fpclass_ps/pd_mask ", c), m);              \
+  }
+static void classes(tv_ctx *t) {
+  /* Rounds 0 and 1 hold one lane per category each (the doubles four per
+   * round), round 2 is random. */
+  static const uint32_t f[2][8] = {
+      {0x7fc00000, 0x00000000, 0x80000000, 0x7f800000, 0xff800000, 0x00000001, 0xbf800000, 0x7fa00000},
+      {0xffc00001, 0x3f800000, 0x807fffff, 0xff800001, 0x00400000, 0xff7fffff, 0x80000001, 0x7f7fffff}};
+  static const uint64_t d[4][4] = {
+      {0x7ff8000000000000, 0x0000000000000000, 0x8000000000000000, 0x7ff0000000000000},
+      {0xfff0000000000000, 0x0000000000000001, 0xbff0000000000000, 0x7ff4000000000000},
+      {0xfff8000000000001, 0x800fffffffffffff, 0xfff0000000000001, 0x3ff0000000000000},
+      {0x8000000000000001, 0xffefffffffffffff, 0x0008000000000000, 0x7fefffffffffffff}};
+  for (int i = 0; i < 5; i++) {
+    TV_RAND(__m256, fa, TV_LF32);
+    TV_RAND(__m256d, da, TV_LF64);
+    if (i < 2) memcpy(&fa, f[i], 32);
+    if (i < 4) memcpy(&da, d[i], 32);
+    __mmask8 k = (__mmask8)round_mask(t, i + 1);
+    TV_REP256(FPCLASS)
+  }
+}
+
 void tv_family_run(tv_ctx *t) {
   floating(t);
   integer(t);
+  wide_predicates(t);
+  classes(t);
 }

@@ -1,16 +1,16 @@
 /* 256-bit ternary logic against x86 silicon (AVX-512VL): every truth
- * table 0-255 in all six forms, on the pattern inputs (a = 0xF0.., b =
- * 0xCC.., c = 0xAA.., where the result is the table byte repeated) and on
- * random inputs, with masks 0, all ones and random ones with bits above
- * the lane count. */
+ * table 0-255 in five forms (the unmasked 32-bit one is family
+ * ternary256_epi32), on the pattern inputs (a = 0xF0.., b = 0xCC.., c =
+ * 0xAA.., where the result is the table byte repeated) and on random
+ * inputs, with masks 0, all ones and random ones with bits above the lane
+ * count. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "ternary256";
 
 #define TERNARY(n)                                                           \
   {                                                                          \
-    __m256i r[6] = {_mm256_ternarylogic_epi32(a, b, c, (n)),                 \
-                    _mm256_ternarylogic_epi64(a, b, c, (n)),                 \
+    __m256i r[5] = {_mm256_ternarylogic_epi64(a, b, c, (n)),                 \
                     _mm256_mask_ternarylogic_epi32(a, k, b, c, (n)),         \
                     _mm256_mask_ternarylogic_epi64(a, k, b, c, (n)),         \
                     _mm256_maskz_ternarylogic_epi32(k, a, b, c, (n)),        \

@@ -1,7 +1,8 @@
 // Arguments of the 256-bit compares and ternary logic that x86 rejects:
-// integer predicates above 7 or negative, half-precision predicates above
-// 31 and truth tables above 255 or negative are read through their low
-// bits (& 7, & 31, & 0xFF), plain and write-masked.
+// integer predicates above 7 or negative, floating-point and
+// half-precision predicates above 31 and truth tables above 255 or
+// negative are read through their low bits (& 7, & 31, & 0xFF), plain and
+// write-masked. And the sign-bit flag test under its NEON name.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -23,7 +24,6 @@ V FewValues(unsigned seed) {
 }
 const uint32_t kMasks[] = {0, 0xFFFFFFFFu, 0x80000001u, 0x5A3C96E1u};
 
-#if TROVEC_EXPECTED_VL == 32  // names libtrovec512 does not export yet
 #define CHECK_INT_PREDICATE(T)                                                   \
   for (unsigned s = 0; s < 4; s++) {                                             \
     __m256i a = FewValues<__m256i>(s), b = FewValues<__m256i>(s + 5);            \
@@ -71,7 +71,9 @@ TEST(Ternary256Test, TruthTablesReadTheLowEightBits) {
   for (int imm : {0x1F0, 0x100, 0x1FF, 0x7FFFFF96, -1, -0x100 + 0xCA, INT_MIN}) {
     for (uint32_t k32 : kMasks) {
       __mmask8 k = __mmask8(k32);
+#if TROVEC_EXPECTED_VL == 32  // libtrovec512 does not export it yet
       CHECK_TERNARY(_mm256_ternarylogic_epi32(a, b, c, imm), _mm256_ternarylogic_epi32(a, b, c, imm & 0xFF))
+#endif
       CHECK_TERNARY(_mm256_ternarylogic_epi64(a, b, c, imm), _mm256_ternarylogic_epi64(a, b, c, imm & 0xFF))
       CHECK_TERNARY(_mm256_mask_ternarylogic_epi32(a, k, b, c, imm),
                     _mm256_mask_ternarylogic_epi32(a, k, b, c, imm & 0xFF))
@@ -84,7 +86,61 @@ TEST(Ternary256Test, TruthTablesReadTheLowEightBits) {
     }
   }
 }
-#endif
+
+// Lanes of every relation: NaNs (quiet, signalling, negative), signed
+// zeros, infinities, denormals, equal values.
+void FpOperands(__m256 *fa, __m256 *fb, __m256d *da, __m256d *db) {
+  const uint32_t x[8] = {0x3F800000, 0x80000000, 0x7F800000, 0x7FC00000,
+                         0x7FA00000, 0xFF800000, 0x00000001, 0xFFC00001};
+  const uint32_t y[8] = {0x40000000, 0x00000000, 0x7F800000, 0x3F800000,
+                         0x7FA00000, 0x7F800000, 0x80000001, 0x3F800000};
+  const uint64_t u[4] = {0x3FF0000000000000, 0x7FF8000000000000, 0x8000000000000000, 0xFFF0000000000000};
+  const uint64_t v[4] = {0x3FF0000000000000, 0x3FF0000000000000, 0x0000000000000000, 0x7FF4000000000000};
+  std::memcpy(fa, x, 32);
+  std::memcpy(fb, y, 32);
+  std::memcpy(da, u, 32);
+  std::memcpy(db, v, 32);
+}
+
+TEST(Cmp256Test, FloatingPointPredicatesAbove31ReadTheLowFiveBits) {
+  __m256 fa, fb;
+  __m256d da, db;
+  FpOperands(&fa, &fb, &da, &db);
+  for (int imm : {32, 35, 43, 47, 63, 64 + 17, 255, 0x100 + 12, INT_MAX, -1, -17, INT_MIN}) {
+    __m256 w = _mm256_cmp_ps(fa, fb, imm), l = _mm256_cmp_ps(fa, fb, imm & 31);
+    EXPECT_EQ(std::memcmp(&w, &l, 32), 0) << imm;
+    __m256d x = _mm256_cmp_pd(da, db, imm), y = _mm256_cmp_pd(da, db, imm & 31);
+    EXPECT_EQ(std::memcmp(&x, &y, 32), 0) << imm;
+    EXPECT_EQ(_mm256_cmp_ps_mask(fa, fb, imm), _mm256_cmp_ps_mask(fa, fb, imm & 31)) << imm;
+    EXPECT_EQ(_mm256_cmp_pd_mask(da, db, imm), _mm256_cmp_pd_mask(da, db, imm & 31)) << imm;
+    for (uint32_t k : kMasks) {
+      EXPECT_EQ(_mm256_mask_cmp_ps_mask(__mmask8(k), fa, fb, imm),
+                _mm256_mask_cmp_ps_mask(__mmask8(k), fa, fb, imm & 31)) << imm << " " << k;
+      EXPECT_EQ(_mm256_mask_cmp_pd_mask(__mmask8(k), da, db, imm),
+                _mm256_mask_cmp_pd_mask(__mmask8(k), da, db, imm & 31)) << imm << " " << k;
+    }
+  }
+}
+
+// Both builds export _mm256_testnzc_pd_neon; it answers as the plain name
+// (in libtrovec the SVE form) on sign bits alone.
+TEST(Test256Test, TestnzcPdNeonAgreesWithThePlainName) {
+  const uint64_t s = 0x8000000000000000u, n = 0x7FF8000000000000u;  // sign, NaN without sign
+  const uint64_t rows[][2][4] = {
+      {{s, 0, 0, 0}, {s, s, 0, 0}},  // ZF = 0, CF = 0: 1
+      {{s, s, 0, 0}, {s, 0, 0, 0}},  // CF = 1
+      {{0, 0, 0, 0}, {n, n, n, n}},  // no sign bit in b: ZF = CF = 1
+      {{0, 0, 0, s}, {0, 0, s, s}},  // the high half alone decides
+      {{n, 0, 0, 0}, {s | 1, 0, 0, 0}},
+  };
+  for (const auto &r : rows) {
+    __m256d a, b;
+    std::memcpy(&a, r[0], 32);
+    std::memcpy(&b, r[1], 32);
+    EXPECT_EQ(_mm256_testnzc_pd_neon(a, b), _mm256_testnzc_pd(a, b));
+    EXPECT_EQ(_mm256_testnzc_pd_neon(a, b), !_mm256_testz_pd(a, b) && !_mm256_testc_pd(a, b));
+  }
+}
 
 // Both builds export the half-precision compares.
 TEST(Cmp256Test, HalfPrecisionPredicatesAbove31ReadTheLowFiveBits) {
