@@ -38,4 +38,11 @@ TROVEC_API __m256 _mm256_zextps128_ps256(__m128 a);
 TROVEC_API __m256d _mm256_zextpd128_pd256(__m128d a);
 TROVEC_API void _mm256_zeroall(void);
 
+/* Single-precision mantissa and the unmasked reciprocal estimates. */
+TROVEC_API __m256 _mm256_getmant_ps(__m256 a, int interv, int sc);
+TROVEC_API __m256 _mm256_rcp_ps(__m256 a);
+TROVEC_API __m256 _mm256_rsqrt_ps(__m256 a);
+TROVEC_API __m256 _mm256_rcp14_ps(__m256 a);
+TROVEC_API __m256d _mm256_rcp14_pd(__m256d a);
+
 #endif

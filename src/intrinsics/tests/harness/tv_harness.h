@@ -153,4 +153,20 @@ const char *tv_imm_what(const char *prefix, const char *spelling);
 #define TV_REP256(M) TV_REP_LOOP(M, 0, 256)
 #endif
 
+/* Forms no library exports: the NEON twins of names both libraries export
+ * in their SVE form. A family calls such a form as TV_NEON(name)(...) and
+ * declares it once with TV_NEON_DECL(name). On x86 and in the family's
+ * ordinary runs that is the plain name; in the run of a family line with
+ * the words `static,neon` (trovec_<family>_neon_sve256: the source and
+ * vectors of <family>, linked with libtrovec's static archive, where the
+ * hidden twins resolve) it is <name>_neon, checked against the plain
+ * name's records. */
+#if !TV_REFERENCE_SIDE && defined(TV_NEON_FORMS)
+#define TV_NEON(name) name##_neon
+#define TV_NEON_DECL(name) extern __typeof__(name) name##_neon;
+#else
+#define TV_NEON(name) name
+#define TV_NEON_DECL(name)
+#endif
+
 #endif
