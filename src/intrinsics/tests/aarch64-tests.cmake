@@ -15,12 +15,13 @@ foreach(entry ${TROVEC_FAMILIES})
   # private kernels, so it links the library's static archive; "sve256" -
   # it holds names libtrovec512 does not export yet (exports-pending.txt),
   # so it runs on libtrovec only; "neon" (with "static", on a line named
-  # <base>_neon) - <base>'s source and vectors once more, with TV_NEON
-  # calling the hidden <name>_neon forms no library exports, once, against
-  # libtrovec's static archive (the x86 side has no source of that name).
+  # <base>_neon after <base>'s own) - <base>'s objects linked once more,
+  # against libtrovec's static archive, and run with "neon", so that its
+  # TV_NEON calls reach the hidden <name>_neon forms no library exports
+  # (tv_harness.h), against <base>'s vectors; the x86 side has no source of
+  # that name.
   set(link_suffix "")
   set(builds trovec trovec512)
-  set(base ${family})
   set(neon_forms OFF)
   list(LENGTH parts nparts)
   if(nparts GREATER 3)
@@ -33,25 +34,37 @@ foreach(entry ${TROVEC_FAMILIES})
         set(builds trovec)
       elseif(mode STREQUAL "neon")
         set(neon_forms ON)
-        set(builds trovec)
-        string(REGEX REPLACE "_neon$" "" base ${family})
       else()
         message(FATAL_ERROR "family ${family}: unknown fourth field word '${mode}'")
       endif()
     endforeach()
-    if(neon_forms AND (base STREQUAL family OR NOT link_suffix STREQUAL "_static"))
-      message(FATAL_ERROR "family ${family}: \"neon\" needs the name <base>_neon and \"static\"")
-    endif()
   endif()
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${base}.c)
+  if(neon_forms)
+    string(REGEX REPLACE "_neon$" "" base ${family})
+    if(base STREQUAL family OR NOT link_suffix STREQUAL "_static"
+       OR NOT TARGET trovec_family_${base})
+      message(FATAL_ERROR "family ${family}: \"neon\" needs \"static\" and a line <base>_neon after <base>'s")
+    endif()
+    # Each TV_NEON_DECL(name) of the source must resolve to <name>_neon.
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${base}.c decls REGEX "^TV_NEON_DECL\\(")
+    set(required "")
+    foreach(decl ${decls})
+      string(REGEX REPLACE "^TV_NEON_DECL\\(([A-Za-z0-9_]+)\\).*$" "\\1" form "${decl}")
+      list(APPEND required -Wl,--require-defined=${form}_neon)
+    endforeach()
+    set(name trovec_${family}_sve256)
+    add_executable(${name} $<TARGET_OBJECTS:trovec_family_${base}>)
+    target_link_libraries(${name} PRIVATE trovec_harness trovec_static m ${required})
+    add_test(NAME ${name}
+      COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${base}.vec 32 neon)
+    continue()
+  endif()
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${family}.c)
   if(NOT EXISTS ${source})
     continue()
   endif()
   set(objects trovec_family_${family})
   add_library(${objects} OBJECT ${source})
-  if(neon_forms)
-    target_compile_definitions(${objects} PRIVATE TV_NEON_FORMS=1)
-  endif()
   target_include_directories(${objects} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
   if(link_suffix STREQUAL "_static")
     target_include_directories(${objects} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
@@ -72,7 +85,7 @@ foreach(entry ${TROVEC_FAMILIES})
       list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:${name}>)
     endif()
     add_test(NAME ${name}
-      COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${base}.vec ${vl})
+      COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${family}.vec ${vl})
   endforeach()
 endforeach()
 
