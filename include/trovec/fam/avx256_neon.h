@@ -60,4 +60,11 @@ TROVEC_API __mmask8 _mm256_mask_fpclass_ps_mask(__mmask8 k, __m256 a, int imm);
 TROVEC_API __mmask8 _mm256_mask_fpclass_pd_mask(__mmask8 k, __m256d a, int imm);
 TROVEC_API int _mm256_testnzc_pd_neon(__m256d a, __m256d b);
 
+/* Single-precision mantissa and the unmasked reciprocal estimates. */
+TROVEC_API __m256 _mm256_getmant_ps(__m256 a, int interv, int sc);
+TROVEC_API __m256 _mm256_rcp_ps(__m256 a);
+TROVEC_API __m256 _mm256_rsqrt_ps(__m256 a);
+TROVEC_API __m256 _mm256_rcp14_ps(__m256 a);
+TROVEC_API __m256d _mm256_rcp14_pd(__m256d a);
+
 #endif

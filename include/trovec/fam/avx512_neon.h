@@ -11,4 +11,7 @@ TROVEC_API __m512i _mm512_mask_expandloadu_epi64(__m512i src, __mmask8 k, const 
 TROVEC_API __m512 _mm512_mask_expandloadu_ps(__m512 src, __mmask16 k, const void *mem_addr);
 TROVEC_API __m512d _mm512_mask_expandloadu_pd(__m512d src, __mmask8 k, const void *mem_addr);
 
+/* 14-bit reciprocal estimate. */
+TROVEC_API __m512 _mm512_rcp14_ps(__m512 a);
+
 #endif

@@ -8,7 +8,11 @@
  * double and cut to 16 fraction bits; that times 2^-19 is the 17-bit
  * approximation, which 2^-q scales. Float lanes are widened exactly, run
  * through the double kernel (their 23 fraction bits hold the same upper
- * 15) and narrowed exactly. */
+ * 15) and narrowed exactly.
+ *
+ * Under FPCR.FZ (x86's FTZ with DAZ) a denormal operand reads as the zero
+ * of its sign, giving the infinity of that sign as on x86: the widening
+ * of a float lane does so already, a double lane is tested here. */
 #include "ext_common.h"
 
 /* Row k: slope and value for m in [1, 2), then for m in [2, 4). */
@@ -36,9 +40,10 @@ static inline uint64_t to_bits(double d) {
   return b;
 }
 
-static double rsqrt14_f64(double x) {
+static double rsqrt14_f64(double x, unsigned fz) {
   uint64_t b = to_bits(x);
   const uint64_t frac_mask = (1ull << 52) - 1;
+  if (fz && (b & 0x7FF0000000000000ull) == 0) b &= 1ull << 63;
   uint64_t mag = b & ~(1ull << 63);
   if (b >> 63) return from_bits(mag ? 0xFFF8000000000000ull : 0xFFF0000000000000ull);
   if (mag > 0x7FF0000000000000ull) return from_bits(b | 1ull << 51);
@@ -72,14 +77,15 @@ static double rsqrt14_f64(double x) {
 }
 
 TROVEC_API __m128d _mm_rsqrt14_pd(__m128d a) {
-  for (int i = 0; i < 2; i++) a.__f64[i] = rsqrt14_f64(a.__f64[i]);
+  unsigned fz = (unsigned)(tv_fpcr_read() >> 24) & 1;
+  for (int i = 0; i < 2; i++) a.__f64[i] = rsqrt14_f64(a.__f64[i], fz);
   return a;
 }
 TROVEC_API __m128 _mm_rsqrt14_ps(__m128 a) {
-  for (int i = 0; i < 4; i++) a.__f32[i] = (float)rsqrt14_f64((double)a.__f32[i]);
+  for (int i = 0; i < 4; i++) a.__f32[i] = (float)rsqrt14_f64((double)a.__f32[i], 0);
   return a;
 }
 TROVEC_API __m128 _mm_rsqrt14_ss(__m128 a, __m128 b) {
-  a.__f32[0] = (float)rsqrt14_f64((double)b.__f32[0]);
+  a.__f32[0] = (float)rsqrt14_f64((double)b.__f32[0], 0);
   return a;
 }

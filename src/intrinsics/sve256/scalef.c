@@ -5,9 +5,10 @@
  * exponents overflow or underflow through FSCALE itself in the caller's
  * direction.
  *
- * Until NEON twins exist both builds export these SVE forms (the
- * half-precision one has no NEON form); the 512-bit build works under a
- * 32-byte predicate, so the lanes are the same. */
+ * libtrovec512 exports the NEON forms of the single and double names;
+ * the half-precision one has no NEON form, so both builds export it (the
+ * 512-bit build works under a 32-byte predicate, so the lanes are the
+ * same). */
 #include "tv_internal.h"
 #include "tv_scalef.h"
 
@@ -30,6 +31,8 @@
 #define TV_SCALEF256(name, type, bits, ftype) \
   TV_SCALEF_CALL(TV_SCALEF256_, name, type, bits, ftype, TV_SCALEF_CONSTS_##bits)
 
+#if !TV_BUILD_512
 TV_SCALEF256(_mm256_scalef_ps, __m256, 32, float)
 TV_SCALEF256(_mm256_scalef_pd, __m256d, 64, double)
+#endif
 TV_SCALEF256(_mm256_scalef_ph, __m256h, 16, __fp16)

@@ -11,16 +11,18 @@ target_link_libraries(trovec_harness PUBLIC m)
 foreach(entry ${TROVEC_FAMILIES})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 family)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${family}.c)
-  if(NOT EXISTS ${source})
-    continue()
-  endif()
   # A fourth field, comma-separated words: "static" - the family reaches
   # private kernels, so it links the library's static archive; "sve256" -
   # it holds names libtrovec512 does not export yet (exports-pending.txt),
-  # so it runs on libtrovec only.
+  # so it runs on libtrovec only; "neon" (with "static", on a line named
+  # <base>_neon after <base>'s own) - <base>'s objects linked once more,
+  # against libtrovec's static archive, and run with "neon", so that its
+  # TV_NEON calls reach the hidden <name>_neon forms no library exports
+  # (tv_harness.h), against <base>'s vectors; the x86 side has no source of
+  # that name.
   set(link_suffix "")
   set(builds trovec trovec512)
+  set(neon_forms OFF)
   list(LENGTH parts nparts)
   if(nparts GREATER 3)
     list(GET parts 3 modes)
@@ -30,10 +32,36 @@ foreach(entry ${TROVEC_FAMILIES})
         set(link_suffix _static)
       elseif(mode STREQUAL "sve256")
         set(builds trovec)
+      elseif(mode STREQUAL "neon")
+        set(neon_forms ON)
       else()
         message(FATAL_ERROR "family ${family}: unknown fourth field word '${mode}'")
       endif()
     endforeach()
+  endif()
+  if(neon_forms)
+    string(REGEX REPLACE "_neon$" "" base ${family})
+    if(base STREQUAL family OR NOT link_suffix STREQUAL "_static"
+       OR NOT TARGET trovec_family_${base})
+      message(FATAL_ERROR "family ${family}: \"neon\" needs \"static\" and a line <base>_neon after <base>'s")
+    endif()
+    # Each TV_NEON_DECL(name) of the source must resolve to <name>_neon.
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${base}.c decls REGEX "^TV_NEON_DECL\\(")
+    set(required "")
+    foreach(decl ${decls})
+      string(REGEX REPLACE "^TV_NEON_DECL\\(([A-Za-z0-9_]+)\\).*$" "\\1" form "${decl}")
+      list(APPEND required -Wl,--require-defined=${form}_neon)
+    endforeach()
+    set(name trovec_${family}_sve256)
+    add_executable(${name} $<TARGET_OBJECTS:trovec_family_${base}>)
+    target_link_libraries(${name} PRIVATE trovec_harness trovec_static m ${required})
+    add_test(NAME ${name}
+      COMMAND ${name} check ${TROVEC_VECTOR_DIR}/${base}.vec 32 neon)
+    continue()
+  endif()
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/families/${family}.c)
+  if(NOT EXISTS ${source})
+    continue()
   endif()
   set(objects trovec_family_${family})
   add_library(${objects} OBJECT ${source})

@@ -8,10 +8,15 @@
 #  - each build exports the form it should (full symbol tables): in
 #    libtrovec every exported name with a <name>_sve symbol is that
 #    symbol's entry; in libtrovec512 every exported _mm_/_mm256_ name with a
-#    <name>_neon symbol is that one's. A twin whose other form has not
-#    landed yet is exported weakly as a stand-in and passes either way.
+#    <name>_neon symbol is that one's (but for the NEON forms neither
+#    build exports, below). A twin whose other form has not landed yet is
+#    exported weakly as a stand-in and passes either way.
 # Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -DPENDING=... -P this
 set(public_suffixed _mm256_testnzc_pd_neon _mm512_castpd_si512_neon)
+# NEON forms neither build exports: libtrovec512 exports their SVE twins
+# (the harness reaches them through the static archive, TV_NEON).
+set(neither_forms _mm256_mask_rcp14_pd _mm256_maskz_rcp14_pd
+  _mm256_mask_rsqrt14_pd _mm256_maskz_rsqrt14_pd)
 
 function(exports lib out_funcs out_data)
   execute_process(COMMAND ${NM} -D --defined-only ${lib}
@@ -132,7 +137,12 @@ foreach(name ${f256})
   endif()
 endforeach()
 foreach(name ${f512})
-  if(name MATCHES "^_mm(256)?_" AND DEFINED a512_${name}_neon)
+  list(FIND neither_forms ${name} neither)
+  if(neither GREATER -1)
+    if(DEFINED a512_${name}_neon AND a512_${name} STREQUAL a512_${name}_neon)
+      list(APPEND errors "libtrovec512 exports ${name} as ${name}_neon, which no build exports")
+    endif()
+  elseif(name MATCHES "^_mm(256)?_" AND DEFINED a512_${name}_neon)
     list(FIND public_suffixed ${name}_neon public)
     if(public LESS 0)
       math(EXPR forms "${forms} + 1")

@@ -1,10 +1,9 @@
 /* 256-bit single- and double-precision arithmetic against x86 silicon
  * (AVX, FMA, AVX-512VL): the masked add, sub and mul (the unmasked ones
- * are family frame256), sqrt and the fused family in all their forms,
- * under each of the four MXCSR directions, and the dot product for every
- * immediate (all -0.0 products sum to -0.0).
- *
- * rcp14 and rsqrt14 are compared bit for bit. */
+ * are family frame256) and the fused family in all their forms, under
+ * each of the four MXCSR directions, and the dot product for every
+ * immediate (all -0.0 products sum to -0.0). Square roots and reciprocal
+ * estimates are family fp256_recip. */
 #include "vec256_cases.h"
 
 const char tv_family_name[] = "fp256_arith";
@@ -13,11 +12,9 @@ static void arith(tv_ctx *t) {
   C256_BINARY_MASKED(add, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
   C256_BINARY_MASKED(sub, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
   C256_BINARY_MASKED(mul, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
-  C256_UNARY(sqrt, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
   C256_BINARY_MASKED(add, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
   C256_BINARY_MASKED(sub, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
   C256_BINARY_MASKED(mul, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
-  C256_UNARY(sqrt, pd, __m256d, __mmask8, 4, TV_LF64, TV_F64)
 }
 
 /* Loads that the compiler cannot see through, so that no constant
@@ -90,38 +87,9 @@ static void dot_signs(tv_ctx *t) {
   TV_OUTK(t, "_mm256_dp_ps signed zeros and cancellation", r, TV_F32);
 }
 
-/* Whole range of magnitudes, denormal and subnormal-result lanes too. */
-static void rcp14(tv_ctx *t) {
-  for (int i = 0; i < 24; i++) {
-    unsigned k = tv_mask_case(t, i, 8);
-    uint32_t bits[8];
-    for (int j = 0; j < 8; j++) bits[j] = (uint32_t)tv_rand(t) & 0xFF7FFFFFu;
-    if (i % 4 == 0) bits[i % 8] &= 0x807FFFFFu;
-    __m256 a, src;
-    memcpy(&a, bits, 32);
-    TV_FILL(t, src, TV_LF32);
-    __m256 r[2] = {_mm256_mask_rcp14_ps(src, (__mmask8)k, a), _mm256_maskz_rcp14_ps((__mmask8)k, a)};
-    TV_OUTK(t, "_mm256_mask_rcp14_ps/_mm256_maskz_rcp14_ps", r, TV_F32);
-  }
-  static const uint32_t exact[8] = {0x00000000, 0x80000000, 0x7f800000, 0xff800000,
-                                    0x7fc00000, 0x00000010, 0x80000010, 0xffc00001};
-  __m256 a;
-  memcpy(&a, exact, 32);
-  __m256 r = _mm256_maskz_rcp14_ps(0xFF, a);
-  TV_OUTK(t, "_mm256_maskz_rcp14_ps of 0, inf, NaN, 2^-145", r, TV_F32);
-}
-
-/* rsqrt14 is bit-exact: the 128-bit estimate's table is silicon's. */
-static void rsqrt14(tv_ctx *t) {
-  C256_UNARY_MASKED(rsqrt14, ps, __m256, __mmask8, 8, TV_LF32, TV_F32)
-}
-
 void tv_family_run(tv_ctx *t) {
   TV_EACH_DIRECTION(t, arith(t));
   TV_EACH_DIRECTION(t, fused(t));
   dot_all(t);
   TV_EACH_DIRECTION(t, dot_signs(t));
-  rcp14(t);
-  tv256_rounds = 16;
-  rsqrt14(t);
 }

@@ -125,9 +125,10 @@ static void getexp(tv_ctx *t) {
     unsigned k = tv_mask_case(t, i_ * 2 + 1, 8);                             \
     TV_RAND(__m256, src, TV_LF32);                                           \
     __m256 a = edge_ps(t, i_ * 5 + iv);                                      \
-    __m256 r[2] = {_mm256_mask_getmant_ps(src, (__mmask8)k, a, iv, sc),      \
+    __m256 r[3] = {_mm256_getmant_ps(a, iv, sc),                             \
+                   _mm256_mask_getmant_ps(src, (__mmask8)k, a, iv, sc),      \
                    _mm256_maskz_getmant_ps((__mmask8)k, a, iv, sc)};         \
-    TV_OUTK(t, "_mm256_mask(z)_getmant_ps", r, TV_F32);                      \
+    TV_OUTK(t, "_mm256_(mask(z)_)getmant_ps", r, TV_F32);                    \
     TV_RAND(__m256d, s2, TV_LF64);                                           \
     __m256d b = edge_pd(t, i_ * 5 + iv);                                     \
     __m256d q[3] = {_mm256_getmant_pd(b, iv, sc),                            \

@@ -284,10 +284,19 @@ static unsigned char *read_file(const char *path, size_t *size) {
 static int usage(const char *prog) {
   fprintf(stderr,
           "usage: %s write <vector file>   (x86 reference side)\n"
-          "       %s check <vector file> [SVE vector bytes]\n",
+          "       %s check <vector file> [SVE vector bytes [neon]]\n",
           prog, prog);
   return 2;
 }
+
+#if !TV_REFERENCE_SIDE
+/* Set by `neon` on the command line: TV_NEON calls the hidden forms. */
+int tv_neon_forms;
+void tv_neon_missing(const char *name) {
+  fprintf(stderr, "%s: %s_neon is not linked into this program\n", tv_family_name, name);
+  exit(1);
+}
+#endif
 
 int main(int argc, char **argv) {
   tv_ctx t = {.seed = 0x9E3779B97F4A7C15ULL};
@@ -308,6 +317,10 @@ int main(int argc, char **argv) {
               tv_family_name, vl, want);
       return 1;
     }
+  }
+  if (argc > 4) {
+    if (strcmp(argv[4], "neon") != 0) return usage(argv[0]);
+    tv_neon_forms = 1;
   }
 #endif
   if (strcmp(argv[1], "write") == 0 && TV_REFERENCE_SIDE) {

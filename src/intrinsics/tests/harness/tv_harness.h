@@ -153,4 +153,32 @@ const char *tv_imm_what(const char *prefix, const char *spelling);
 #define TV_REP256(M) TV_REP_LOOP(M, 0, 256)
 #endif
 
+/* Forms no library exports: the NEON twins of names both libraries export
+ * in their SVE form. A family calls such a form as TV_NEON(name)(...) and
+ * declares it once with TV_NEON_DECL(name) (a weak reference to
+ * <name>_neon). On x86 and in the family's ordinary runs that is the plain
+ * name. A family line named <family>_neon with the words `static,neon`
+ * links the same objects once more, with libtrovec's static archive (where
+ * the hidden twins resolve; the link requires each declared one), into
+ * trovec_<family>_neon_sve256, which runs with `neon` after the vector
+ * length: there TV_NEON gives <name>_neon, checked against the plain
+ * name's records in <family>.vec. */
+#if TV_REFERENCE_SIDE
+#define TV_NEON(name) name
+#define TV_NEON_DECL(name)
+#else
+extern int tv_neon_forms;
+void tv_neon_missing(const char *name);
+#define TV_NEON_DECL(name) extern __typeof__(name) name##_neon __attribute__((weak));
+#define TV_NEON(name)                                                        \
+  ({                                                                         \
+    __typeof__(name) *tv_form_ = name;                                       \
+    if (tv_neon_forms) {                                                     \
+      tv_form_ = name##_neon;                                                \
+      if (!tv_form_) tv_neon_missing(#name);                                 \
+    }                                                                        \
+    tv_form_;                                                                \
+  })
+#endif
+
 #endif
