@@ -67,4 +67,43 @@ TROVEC_API __m256 _mm256_rsqrt_ps(__m256 a);
 TROVEC_API __m256 _mm256_rcp14_ps(__m256 a);
 TROVEC_API __m256d _mm256_rcp14_pd(__m256d a);
 
+/* Integer and bitwise forms without an SVE form: OR and XOR under a mask,
+ * the plain 32-bit OR, the zero-masked unsigned 16-bit saturating sum,
+ * sliding-window sums, and the division and remainder forms (a zero
+ * divisor and the minimum divided by -1 have defined results: see
+ * fam/intdiv128.h, whose 128-bit forms each half follows). */
+TROVEC_API __m256i _mm256_or_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_or_epi32(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_or_epi32(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_or_epi64(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_or_epi64(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256 _mm256_mask_or_ps(__m256 src, __mmask8 k, __m256 a, __m256 b);
+TROVEC_API __m256 _mm256_maskz_or_ps(__mmask8 k, __m256 a, __m256 b);
+TROVEC_API __m256d _mm256_mask_or_pd(__m256d src, __mmask8 k, __m256d a, __m256d b);
+TROVEC_API __m256d _mm256_maskz_or_pd(__mmask8 k, __m256d a, __m256d b);
+TROVEC_API __m256i _mm256_mask_xor_epi32(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_xor_epi32(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mask_xor_epi64(__m256i src, __mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_maskz_xor_epi64(__mmask8 k, __m256i a, __m256i b);
+TROVEC_API __m256 _mm256_mask_xor_ps(__m256 src, __mmask8 k, __m256 a, __m256 b);
+TROVEC_API __m256 _mm256_maskz_xor_ps(__mmask8 k, __m256 a, __m256 b);
+TROVEC_API __m256d _mm256_mask_xor_pd(__m256d src, __mmask8 k, __m256d a, __m256d b);
+TROVEC_API __m256d _mm256_maskz_xor_pd(__mmask8 k, __m256d a, __m256d b);
+TROVEC_API __m256i _mm256_maskz_adds_epu16(__mmask16 k, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_mpsadbw_epu8(__m256i a, __m256i b, const int imm);
+TROVEC_API __m256i _mm256_idiv_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_udiv_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epi8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epu8(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epi16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epu16(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epu32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epi64(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_rem_epu64(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_irem_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_urem_epi32(__m256i a, __m256i b);
+TROVEC_API __m256i _mm256_idivrem_epi32(__m256i *mem_addr, __m256i a, __m256i b);
+TROVEC_API __m256i _mm256_udivrem_epi32(__m256i *mem_addr, __m256i a, __m256i b);
+
 #endif

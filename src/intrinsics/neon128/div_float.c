@@ -1,14 +1,15 @@
-/* Division and remainder through a single-precision quotient: lanes are
- * widened to 32 bits, converted and divided under the current rounding
- * direction, and the quotient converted back truncating with saturation
- * (FCVTZS/FCVTZU: above the range the largest value, below it the
- * smallest, NaN 0). The remainder is a - b * quotient in 32-bit integer
- * arithmetic, and 8/16-bit lanes are narrowed by keeping the low bits.
+/* Division and remainder of 8- and 16-bit lanes through a single-precision
+ * quotient: lanes are widened to 32 bits, converted and divided under the
+ * current rounding direction, and the quotient converted back truncating
+ * with saturation (FCVTZS/FCVTZU: above the range the largest value, below
+ * it the smallest, NaN 0). The remainder is a - b * quotient in 32-bit
+ * integer arithmetic, and lanes are narrowed by keeping the low bits.
  *
- * For 8- and 16-bit lanes this is exact for every non-zero divisor; for
- * 32-bit lanes it is exact while both operands lie within +-2^24. A zero
- * divisor gives the saturated quotient of +-infinity (0 for 0 / 0) and
- * the remainder a. */
+ * Operands of 16 bits or fewer convert exactly and their quotient never
+ * rounds across an integer, so this is exact for every non-zero divisor
+ * in every rounding direction. A zero divisor gives the saturated
+ * quotient of +-infinity (0 for 0 / 0), narrowed, and the remainder a.
+ * The 32-bit remainders divide exactly (div_exact.c). */
 #include "tv_neon.h"
 
 static inline int32x4_t quotient_s32(int32x4_t a, int32x4_t b) {
@@ -25,11 +26,6 @@ static inline uint32x4_t remainder_u32(uint32x4_t a, uint32x4_t b) {
 }
 
 /* s/u picks the signed or unsigned view, T its NEON type prefix. */
-/* 32-bit lanes: the kernel applies directly. */
-#define TV_FDIV_32(name, s, T, kernel)                                          \
-  TROVEC_API __m128i name(__m128i a, __m128i b) {                            \
-    return tv_m128_##s##32(kernel##_##s##32(tv_q_##s##32(a), tv_q_##s##32(b))); \
-  }
 /* 16-bit lanes: two widened halves. */
 #define TV_FDIV_16(name, s, T, kernel)                                          \
   TROVEC_API __m128i name(__m128i a, __m128i b) {                            \
@@ -61,12 +57,3 @@ TV_FDIV_16(_mm_div_epi16, s, int, quotient)
 TV_FDIV_16(_mm_div_epu16, u, uint, quotient)
 TV_FDIV_16(_mm_rem_epi16, s, int, remainder)
 TV_FDIV_16(_mm_rem_epu16, u, uint, remainder)
-TV_FDIV_32(_mm_rem_epi32, s, int, remainder)
-TV_FDIV_32(_mm_rem_epu32, u, uint, remainder)
-TV_FDIV_32(_mm_urem_epi32, u, uint, remainder)
-
-TROVEC_API __m128i _mm_idivrem_epi32(__m128i *rem, __m128i a, __m128i b) {
-  int32x4_t x = tv_q_s32(a), y = tv_q_s32(b), q = quotient_s32(x, y);
-  *rem = tv_m128_s32(vmlsq_s32(x, y, q));
-  return tv_m128_s32(q);
-}

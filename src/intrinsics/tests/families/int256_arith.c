@@ -1,9 +1,10 @@
 /* 256-bit integer addition, subtraction, saturation, absolute value,
- * sign, average, sums of absolute differences, horizontal and alternating
- * forms against x86 silicon (AVX2, AVX-512VL/BW), with the masked forms
- * over the edge masks. Random lanes carry 0, +-1, minimum and maximum;
- * the fixed rounds pin the saturation, sign, average, sad and horizontal
- * edges. The unmasked wrapping add and subtract are family frame256. */
+ * sign, average, sums of absolute differences (sliding windows under
+ * every immediate too), horizontal and alternating forms against x86
+ * silicon (AVX2, AVX-512VL/BW), with the masked forms over the edge masks.
+ * Random lanes carry 0, +-1, minimum and maximum; the fixed rounds pin the
+ * saturation, sign, average, sad and horizontal edges. The unmasked
+ * wrapping add and subtract are family frame256. */
 #include "int256_cases.h"
 
 const char tv_family_name[] = "int256_arith";
@@ -70,6 +71,12 @@ static void fp_forms(tv_ctx *t) {
   }
 }
 
+/* Every immediate the sliding-window sums read: bits 0-2 for the low
+ * half, 3-5 for the high one. */
+#define MPSADBW(imm)                                                         \
+  r = _mm256_mpsadbw_epu8(a, b, imm);                                        \
+  TV_OUT(t, "_mm256_mpsadbw_epu8", r);
+
 void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
   MASK2(add_epi8, __mmask32, 32, TV_I8) MASKZ2(add_epi8, __mmask32, 32, TV_I8)
@@ -83,8 +90,7 @@ void tv_family_run(tv_ctx *t) {
   ALL2(adds_epi8, __mmask32, 32, TV_I8)
   ALL2(adds_epi16, __mmask16, 16, TV_I16)
   ALL2(adds_epu8, __mmask32, 32, TV_I8)
-  CASE256_2(_mm256_adds_epu16, __m256i, TV_I16)
-  MASK2(adds_epu16, __mmask16, 16, TV_I16)
+  ALL2(adds_epu16, __mmask16, 16, TV_I16)
   ALL2(subs_epi8, __mmask32, 32, TV_I8)
   ALL2(subs_epi16, __mmask16, 16, TV_I16)
   ALL2(subs_epu8, __mmask32, 32, TV_I8)
@@ -99,6 +105,12 @@ void tv_family_run(tv_ctx *t) {
   ALL2(avg_epu8, __mmask32, 32, TV_I8)
   ALL2(avg_epu16, __mmask16, 16, TV_I16)
   CASE256_2(_mm256_sad_epu8, __m256i, TV_BYTES)
+  for (int i = 0; i < 2; i++) {
+    TV_RAND(__m256i, a, TV_BYTES);
+    TV_RAND(__m256i, b, TV_BYTES);
+    __m256i r;
+    TV_REP64(MPSADBW, 0)
+  }
   CASE256_2(_mm256_hadd_epi16, __m256i, TV_I16)
   CASE256_2(_mm256_hadds_epi16, __m256i, TV_I16)
   CASE256_2(_mm256_hsub_epi16, __m256i, TV_I16)

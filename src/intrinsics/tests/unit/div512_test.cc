@@ -24,19 +24,14 @@ const Div512 kForms[] = {
     {"_mm512_div_epi64", _mm512_div_epi64, 64, true}, {"_mm512_div_epu64", _mm512_div_epu64, 64, false},
 };
 
-uint64_t Mask(int bits) { return bits == 64 ? ~0ull : (1ull << bits) - 1; }
+uint64_t Mask(int bits) { return LaneMask(bits); }
 uint64_t Get(const __m512i &v, int bits, int i) {
   uint64_t x = 0;
   std::memcpy(&x, v.__u8 + i * bits / 8, bits / 8);
   return x;
 }
 void Set(__m512i &v, int bits, int i, uint64_t x) { std::memcpy(v.__u8 + i * bits / 8, &x, bits / 8); }
-int64_t Signed(uint64_t x, int bits) { return bits == 64 ? int64_t(x) : int64_t(x << (64 - bits)) >> (64 - bits); }
-// Exact truncating quotient, wrapped to the lane.
-uint64_t Exact(const Div512 &f, uint64_t a, uint64_t b) {
-  if (!f.is_signed) return (a / b) & Mask(f.bits);
-  return uint64_t(__int128(Signed(a, f.bits)) / __int128(Signed(b, f.bits))) & Mask(f.bits);
-}
+uint64_t Exact(const Div512 &f, uint64_t a, uint64_t b) { return ExactDivision(a, b, f.bits, f.is_signed); }
 uint64_t Edgy(std::mt19937_64 &rng, int bits) {
   const uint64_t top = 1ull << (bits - 1);
   switch (rng() % 8) {

@@ -1,7 +1,6 @@
 // Vector division and remainder against exact integer arithmetic, and the
 // fixed results the library gives where x86 leaves division undefined
-// (zero divisors, the most negative value divided by -1) or where the
-// single-precision quotient departs from exact division.
+// (zero divisors, the most negative value divided by -1).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,14 +36,14 @@ struct DivFunction {
   int bits;
   bool is_signed;
   bool remainder;
-  bool via_float;  // exact only while 32-bit operands stay within +-2^24
+  bool min_saturates;  // the minimum by -1 gives the saturated quotient 2^31 - 1
 };
 
 const DivFunction kFunctions[] = {
-    {"_mm_div_epi8", _mm_div_epi8, 8, true, false, true},
-    {"_mm_div_epu8", _mm_div_epu8, 8, false, false, true},
-    {"_mm_div_epi16", _mm_div_epi16, 16, true, false, true},
-    {"_mm_div_epu16", _mm_div_epu16, 16, false, false, true},
+    {"_mm_div_epi8", _mm_div_epi8, 8, true, false, false},
+    {"_mm_div_epu8", _mm_div_epu8, 8, false, false, false},
+    {"_mm_div_epi16", _mm_div_epi16, 16, true, false, false},
+    {"_mm_div_epu16", _mm_div_epu16, 16, false, false, false},
     {"_mm_div_epi32", _mm_div_epi32, 32, true, false, false},
     {"_mm_idiv_epi32", _mm_idiv_epi32, 32, true, false, false},
     {"_mm_div_epu32", _mm_div_epu32, 32, false, false, false},
@@ -53,11 +52,11 @@ const DivFunction kFunctions[] = {
     {"_mm_div_epu64", _mm_div_epu64, 64, false, false, false},
     {"_mm_rem_epi8", _mm_rem_epi8, 8, true, true, false},
     {"_mm_rem_epu8", _mm_rem_epu8, 8, false, true, false},
-    {"_mm_rem_epi16", _mm_rem_epi16, 16, true, true, true},
-    {"_mm_rem_epu16", _mm_rem_epu16, 16, false, true, true},
+    {"_mm_rem_epi16", _mm_rem_epi16, 16, true, true, false},
+    {"_mm_rem_epu16", _mm_rem_epu16, 16, false, true, false},
     {"_mm_rem_epi32", _mm_rem_epi32, 32, true, true, true},
-    {"_mm_rem_epu32", _mm_rem_epu32, 32, false, true, true},
-    {"_mm_urem_epi32", _mm_urem_epi32, 32, false, true, true},
+    {"_mm_rem_epu32", _mm_rem_epu32, 32, false, true, false},
+    {"_mm_urem_epi32", _mm_urem_epi32, 32, false, true, false},
     {"_mm_irem_epi32", _mm_irem_epi32, 32, true, true, false},
     {"_mm_rem_epi64", _mm_rem_epi64, 64, true, true, false},
     {"_mm_rem_epu64", _mm_rem_epu64, 64, false, true, false},
@@ -84,66 +83,48 @@ void SetLane(__m128i &v, int bits, int i, uint64_t x) {
   }
 }
 
-// Exact truncating division in 128-bit arithmetic, wrapped to the lane:
-// the most negative value divided by -1 wraps to itself with remainder 0.
 uint64_t Exact(const DivFunction &f, int64_t a, int64_t b) {
-  __int128 x = f.is_signed ? __int128(a) : __int128(uint64_t(a));
-  __int128 y = f.is_signed ? __int128(b) : __int128(uint64_t(b));
-  if (f.bits < 64 && !f.is_signed) {
-    x &= (__int128(1) << f.bits) - 1;
-    y &= (__int128(1) << f.bits) - 1;
-  }
-  return uint64_t(f.remainder ? x % y : x / y);
+  return ExactDivision(uint64_t(a), uint64_t(b), f.bits, f.is_signed, f.remainder);
 }
 
-// Random lanes with the edges mixed in; `limit` bits bound the magnitude of
-// operands of the 32-bit single-precision forms.
-uint64_t RandomLane(std::mt19937_64 &rng, int bits, int limit) {
+// Random lanes with the edges mixed in: 1, -1, the minimum and maximum,
+// values next to 2^24 (where single precision stops holding every
+// integer), and any magnitude.
+uint64_t RandomLane(std::mt19937_64 &rng, int bits) {
   uint64_t r = rng();
   uint64_t top = bits == 64 ? 1ull << 63 : 1ull << (bits - 1);
-  uint64_t v;
-  switch (r % 10) {
-    case 0: v = 1; break;
-    case 1: v = ~0ull; break;
-    case 2: v = top; break;
-    case 3: v = top - 1; break;
-    case 4: v = (rng() >> (rng() % 64)) | 1; break;  // any magnitude
-    default: v = rng(); break;
+  switch (r % 12) {
+    case 0: return 1;
+    case 1: return ~0ull;
+    case 2: return top;
+    case 3: return top - 1 - rng() % 4;
+    case 4: return (1ull << 24) + rng() % 8 - 4;
+    case 5: return (rng() >> (rng() % 64)) | 1;
+    default: return rng();
   }
-  if (limit) {  // within +-2^limit, keeping the sign
-    int64_t s = int64_t(v << (64 - bits)) >> (64 - bits);
-    s %= (int64_t(1) << limit) + 1;
-    v = uint64_t(s);
-  }
-  return v;
 }
 
 int Lanes(int bits) { return 128 / bits; }
 
 }  // namespace
 
-// Under every rounding direction for the exact and the 8/16-bit forms
-// (a rounded quotient of small operands never crosses an integer); the
-// 32-bit single-precision forms are exact within +-2^24 when rounding to
-// nearest.
+// Every non-zero divisor under every rounding direction (the 8- and
+// 16-bit quotients go through single precision, whose rounded quotient of
+// such operands never crosses an integer).
 TEST(IntDivTest, NonZeroDivisorsMatchExactArithmetic) {
   std::mt19937_64 rng(0x5EED);
   const uint64_t nearest = ReadFpcr() & ~(3ull << 22);
   for (uint64_t direction = 0; direction < 4; direction++) {
     for (const auto &f : kFunctions) {
-      int limit = f.via_float && f.bits == 32 ? 24 : 0;
-      if (limit && direction) continue;
       const uint64_t fpcr = nearest | direction << 22;
+      const uint64_t mask = LaneMask(f.bits), min = 1ull << (f.bits - 1);
       for (int round = 0; round < 400; round++) {
         __m128i a, b;
         for (int i = 0; i < Lanes(f.bits); i++) {
-          uint64_t y = RandomLane(rng, f.bits, limit);
-          if ((y & (f.bits == 64 ? ~0ull : (1ull << f.bits) - 1)) == 0) y = 3;
-          // an unsigned lane within 2^24 when the quotient goes through float
-          if (limit && !f.is_signed) y &= (1u << 24) - 1;
-          if (y == 0) y = 7;
-          uint64_t x = RandomLane(rng, f.bits, limit);
-          if (limit && !f.is_signed) x &= (1u << 24) - 1;
+          uint64_t x = RandomLane(rng, f.bits), y = RandomLane(rng, f.bits);
+          if ((y & mask) == 0) y = 3;
+          // the library's own value, tested below
+          if (f.min_saturates && (x & mask) == min && (y & mask) == mask) y = 3;
           SetLane(a, f.bits, i, x);
           SetLane(b, f.bits, i, y);
         }
@@ -154,11 +135,9 @@ TEST(IntDivTest, NonZeroDivisorsMatchExactArithmetic) {
         ASSERT_EQ(after, fpcr) << f.name;
         for (int i = 0; i < Lanes(f.bits); i++) {
           int64_t x = GetLane(a, f.bits, f.is_signed, i), y = GetLane(b, f.bits, f.is_signed, i);
-          uint64_t want = Exact(f, x, y);
           uint64_t have = uint64_t(GetLane(got, f.bits, false, i));
-          uint64_t mask = f.bits == 64 ? ~0ull : (1ull << f.bits) - 1;
-          ASSERT_EQ(have, want & mask) << f.name << " lane " << i << ": " << x << " / " << y
-                                       << " direction " << direction;
+          ASSERT_EQ(have, Exact(f, x, y)) << f.name << " lane " << i << ": " << x << " / " << y
+                                          << " direction " << direction;
         }
       }
     }
@@ -201,8 +180,8 @@ TEST(IntDivTest, CombinedFormsStoreRemainders) {
   a.__i32[0] = 7, a.__i32[1] = -7, a.__i32[2] = INT32_MIN, a.__i32[3] = 100;
   b.__i32[0] = 0, b.__i32[1] = 0, b.__i32[2] = -1, b.__i32[3] = -7;
   __m128i q = _mm_idivrem_epi32(&rem, a, b);
-  // Through single precision the quotient 2^31 saturates, so the most
-  // negative value divided by -1 leaves remainder -1 here.
+  // The most negative value divided by -1 gives the saturated quotient
+  // 2^31 - 1 and so remainder -1.
   const int32_t want_q[] = {0x7FFFFFFF, INT32_MIN, 0x7FFFFFFF, -14};
   const int32_t want_r[] = {7, -7, -1, 2};
   for (int i = 0; i < 4; i++) {
@@ -234,10 +213,16 @@ TEST(IntDivTest, OverflowAndRoundedOperands) {
   for (int i = 0; i < 2; i++) a.__i64[i] = INT64_MIN, b.__i64[i] = -1;
   EXPECT_EQ(_mm_div_epi64(a, b).__i64[1], INT64_MIN);
   EXPECT_EQ(_mm_rem_epi64(a, b).__i64[1], 0);
-  // Beyond 2^24 the single-precision forms see rounded operands.
+  // Beyond 2^24, where single precision no longer holds every integer.
   for (int i = 0; i < 4; i++) a.__i32[i] = 16777217, b.__i32[i] = 1;
-  EXPECT_EQ(_mm_rem_epi32(a, b).__i32[0], 1);
+  EXPECT_EQ(_mm_rem_epi32(a, b).__i32[0], 0);
   EXPECT_EQ(_mm_irem_epi32(a, b).__i32[0], 0);
+  for (int i = 0; i < 4; i++) a.__i32[i] = 33554431, b.__i32[i] = 3;
+  EXPECT_EQ(_mm_urem_epi32(a, b).__u32[1], 1u);
+  EXPECT_EQ(_mm_rem_epu32(a, b).__u32[2], 1u);
+  __m128i rem;
+  EXPECT_EQ(_mm_idivrem_epi32(&rem, a, b).__i32[3], 11184810);
+  EXPECT_EQ(rem.__i32[3], 1);
   // Small signed cases of both kinds.
   for (int i = 0; i < 8; i++) a.__i16[i] = 7, b.__i16[i] = -2;
   EXPECT_EQ(_mm_div_epi16(a, b).__i16[0], -3);

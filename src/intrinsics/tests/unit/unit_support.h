@@ -3,6 +3,7 @@
 #define TROVEC_UNIT_SUPPORT_H
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -52,6 +53,27 @@ inline T FromBytes(const void *p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
+}
+
+// True in libtrovec512's test program: each library runs only at its own
+// vector length (32 bytes for libtrovec, 64 for libtrovec512), so a test
+// compiled once for both can pick the values that differ by design.
+inline bool Is512Build() { return (prctl(PR_SVE_GET_VL) & PR_SVE_VL_LEN_MASK) == 64; }
+
+// Integer lanes of `bits` bits as bit patterns in a uint64_t.
+inline uint64_t LaneMask(int bits) { return bits == 64 ? ~0ull : (1ull << bits) - 1; }
+inline int64_t LaneSigned(uint64_t x, int bits) {
+  return bits == 64 ? int64_t(x) : int64_t(x << (64 - bits)) >> (64 - bits);
+}
+// The reference of every vector division: the exact truncating quotient
+// (or remainder, with the sign of the dividend) of two lane patterns, read
+// signed or unsigned, wrapped to the lane (the minimum divided by -1 gives
+// the minimum, remainder 0). The divisor's lane must not be zero.
+inline uint64_t ExactDivision(uint64_t a, uint64_t b, int bits, bool is_signed, bool remainder = false) {
+  const uint64_t m = LaneMask(bits);
+  if (!is_signed) return (remainder ? (a & m) % (b & m) : (a & m) / (b & m)) & m;
+  const __int128 x = LaneSigned(a, bits), y = LaneSigned(b, bits);
+  return uint64_t(remainder ? x % y : x / y) & m;
 }
 
 #endif
