@@ -3,8 +3,7 @@
  * as a predicate image, the 16-bit saturating additions through the
  * lane-bit table, everything else through NEON lane masks.
  *
- * libtrovec512 gets the NEON forms of these names later; until then they
- * are not part of it. */
+ * libtrovec512 exports the NEON forms of these names (neon256/int_arith.c). */
 #include "int_common.h"
 
 #if !TV_BUILD_512

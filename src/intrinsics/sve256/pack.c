@@ -4,7 +4,7 @@
  * inline; zero-masked forms call the unmasked export. */
 #include "permute_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/pack_sat.c). */
 #if !TV_BUILD_512
 
 /* Clamp each W-bit signed lane to [lo, hi] and keep its low half. Result
