@@ -1,9 +1,17 @@
-// The masked byte alignment reads its offset unsigned and caps it at 32:
-// every offset outside 0 to 255 (negative ones included) shifts everything
-// out, exactly as 32 does, in both libraries.
+// The byte alignments read their offset unsigned and cap it at 32: every
+// offset outside 0 to 255 (negative ones included) shifts everything out,
+// exactly as 32 does, in both libraries and in the NEON form of the
+// unmasked one (libtrovec512's export). The element alignments read only
+// the bits that count their elements, so any offset names a shift.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "unit_support.h"
+
+extern "C" __m256i _mm256_alignr_epi8_neon(__m256i a, __m256i b, int imm);
+extern "C" __m256i _mm256_alignr_epi32_neon(__m256i a, __m256i b, int imm);
+extern "C" __m256i _mm256_alignr_epi64_neon(__m256i a, __m256i b, int imm);
 
 TEST(Neon256Early, AlignOffsetsBeyondTheByteGiveZeros) {
   __m256i src, a, b;
@@ -20,6 +28,45 @@ TEST(Neon256Early, AlignOffsetsBeyondTheByteGiveZeros) {
     for (int i = 0; i < 32; i++) {
       EXPECT_EQ(m.__u8[i], (i == 0 || i == 31) ? 0 : src.__u8[i]) << "imm " << imm << " byte " << i;
       EXPECT_EQ(z.__u8[i], 0) << "imm " << imm << " byte " << i;
+    }
+  }
+}
+
+TEST(Neon256Early, UnmaskedAlignOffsetsBeyondTheByteGiveZeros) {
+  __m256i a, b;
+  for (int i = 0; i < 32; i++) {
+    a.__u8[i] = static_cast<unsigned char>(i + 1);
+    b.__u8[i] = static_cast<unsigned char>(0x81 + i);
+  }
+  for (int imm : {33, 48, 255, 256, 256 + 16, INT_MAX, -1, -16, INT_MIN}) {
+    const __m256i r = _mm256_alignr_epi8_neon(a, b, imm);
+    for (int i = 0; i < 32; i++) EXPECT_EQ(r.__u8[i], 0) << "imm " << imm << " byte " << i;
+  }
+}
+
+TEST(Neon256Early, ElementAlignOffsetsKeepTheirLowBits) {
+  __m256i a, b;
+  for (int i = 0; i < 8; i++) {
+    a.__u32[i] = 0xA0 + i;
+    b.__u32[i] = 0xB0 + i;
+  }
+  // Element i of the result is element (imm AND 7) + i (dwords) or
+  // (imm AND 3) + i (qwords) of b followed by a.
+  for (int imm : {256 + 3, 0x7FFFFFF9, -1, -5, INT_MIN}) {
+    using Fn = __m256i (*)(__m256i, __m256i, int);
+    for (Fn f : {&_mm256_alignr_epi32, &_mm256_alignr_epi32_neon}) {
+      const __m256i r = f(a, b, imm);
+      for (int i = 0; i < 8; i++) {
+        const int j = (imm & 7) + i;
+        EXPECT_EQ(r.__u32[i], j < 8 ? b.__u32[j] : a.__u32[j - 8]) << "epi32 imm " << imm << " lane " << i;
+      }
+    }
+    for (Fn f : {&_mm256_alignr_epi64, &_mm256_alignr_epi64_neon}) {
+      const __m256i r = f(a, b, imm);
+      for (int i = 0; i < 4; i++) {
+        const int j = (imm & 3) + i;
+        EXPECT_EQ(r.__u64[i], j < 4 ? b.__u64[j] : a.__u64[j - 4]) << "epi64 imm " << imm << " lane " << i;
+      }
     }
   }
 }
