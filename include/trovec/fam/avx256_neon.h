@@ -106,4 +106,12 @@ TROVEC_API __m256i _mm256_urem_epi32(__m256i a, __m256i b);
 TROVEC_API __m256i _mm256_idivrem_epi32(__m256i *mem_addr, __m256i a, __m256i b);
 TROVEC_API __m256i _mm256_udivrem_epi32(__m256i *mem_addr, __m256i a, __m256i b);
 
+/* Masked 128-bit extracts and two-way intersection masks. */
+TROVEC_API __m128 _mm256_mask_extractf32x4_ps(__m128 src, __mmask8 k, __m256 a, int imm);
+TROVEC_API __m128i _mm256_mask_extracti32x4_epi32(__m128i src, __mmask8 k, __m256i a, int imm);
+TROVEC_API __m128d _mm256_mask_extractf64x2_pd(__m128d src, __mmask8 k, __m256d a, int imm);
+TROVEC_API __m128i _mm256_mask_extracti64x2_epi64(__m128i src, __mmask8 k, __m256i a, int imm);
+TROVEC_API void _mm256_2intersect_epi32(__m256i a, __m256i b, __mmask8 *k1, __mmask8 *k2);
+TROVEC_API void _mm256_2intersect_epi64(__m256i a, __m256i b, __mmask8 *k1, __mmask8 *k2);
+
 #endif

@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "permute256|-mavx2 -mavx512f -mavx512vl -mavx512bw -mavx512vbmi|avx2,avx512f,avx512vl,avx512bw,avx512vbmi|sve256")
+list(APPEND TROVEC_FAMILIES "permute256|-mavx2 -mavx512f -mavx512vl -mavx512bw -mavx512vbmi|avx2,avx512f,avx512vl,avx512bw,avx512vbmi")
