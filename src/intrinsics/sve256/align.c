@@ -30,7 +30,7 @@ TV_SVE256(__m256i, _mm256_alignr_epi8, (__m256i a, __m256i b, int imm)) {
 }
 #endif
 
-/* libtrovec512 does not export alignr_epi32/64 yet. */
+/* libtrovec512 exports the NEON forms of alignr_epi32/64 (neon256/align_elements.c). */
 #if !TV_BUILD_512
 /* b then a in one 64-byte buffer; the result is the 32 bytes at the
  * chosen element. */

@@ -6,7 +6,7 @@
  * the fields named are ignored. */
 #include "permute_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/shuffle_lanes.c, perm_cross.c). */
 #if !TV_BUILD_512
 
 /* 64-bit lane i = a[(imm >> 2i) & 3]; the immediate sign-extended. */

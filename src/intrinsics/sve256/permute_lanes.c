@@ -8,7 +8,7 @@
  * receives the selected halves. */
 #include "permute_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/shuffle_lanes.c, perm_cross.c). */
 #if !TV_BUILD_512
 
 /* Bits 0-3 of imm choose the lower half, bits 4-7 the upper: bit 3 (7)

@@ -18,7 +18,7 @@ TV_SVE256(__m256h, _mm256_permutex2var_ph, (__m256h a, __m256i idx, __m256h b)) 
   return TV_STW(16, TV_X2VAR(a, idx, b, 16));
 }
 
-/* libtrovec512 does not export the forms below yet. */
+/* libtrovec512 exports the NEON forms of those below (neon256/perm_cross.c). */
 #if !TV_BUILD_512
 /* permutexvar(idx, a): lane i = a[idx[i] & (lanes - 1)]. The byte form
  * zero-masks inline, the others through their unmasked export. */

@@ -5,7 +5,7 @@
  * lo, TRN2 for hi). Masked forms are computed inline. */
 #include "permute_common.h"
 
-/* libtrovec512 does not export these yet. */
+/* libtrovec512 exports the NEON forms of these (neon256/shuffle_lanes.c, perm_cross.c). */
 #if !TV_BUILD_512
 
 /* Quarters 0 and 2 (lo) or 1 and 3 (hi) of v in its low 128 bits. */
