@@ -1,5 +1,5 @@
 /* 256-bit moves between vectors, masks and flags against x86 silicon
- * (AVX, AVX2, AVX-512VL with BW, DQ and BITALG): sign bits to an int or a
+ * (AVX, AVX2, AVX-512VL with BW and DQ): sign bits to an int or a
  * mask (byte 31 negative included), the flag tests on random and corner inputs (zero, equal, disjoint, subset
  * and sign-bit-only operands) and the lane tests. Masks: 0, all ones,
  * lanes 0 and 31 only, and random masks with bits above the lane count.
