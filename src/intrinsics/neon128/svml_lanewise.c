@@ -21,9 +21,36 @@ static inline double invsqrt(double x) {
 /* Standard normal distribution: 1/2 erfc(-x / sqrt 2) keeps the lower
  * tail that (1 + erf(x / sqrt 2)) / 2 cancels to 0. */
 static inline double cdfnorm(double x) { return 0.5 * erfc(-x / k_sqrt2); }
-/* Degrees: reduced modulo 360 first, then converted to radians. */
-static inline double sind(double x) { return sin((fmod(x, 360.0) * k_pi) / 180.0); }
-static inline double cosd(double x) { return cos((fmod(x, 360.0) * k_pi) / 180.0); }
+/* Degrees: reduced exactly in degrees first, by remquo to r in [-45, 45]
+ * and the quadrant q, then r converted to radians; the quadrant picks
+ * the sine or cosine of r and its sign. Multiples of 90 so give exact
+ * 0 and +-1 (a zero sine has the sign of x, a zero cosine is +0), and a
+ * large angle loses nothing in the conversion. Infinities and NaN go to
+ * the library, which gives NaN. */
+static inline double deg_rad(double r) { return (r / 180.0) * k_pi; }
+static double sind(double x) {
+  if (!isfinite(x)) return sin(x);
+  if (x < 0) return -sind(-x);
+  int q;
+  double r = remquo(x, 90.0, &q), t = deg_rad(r);
+  switch (q & 3) {
+    case 0: return sin(t);
+    case 1: return cos(t);
+    case 2: return r == 0 ? 0.0 : -sin(t);
+    default: return -cos(t);
+  }
+}
+static double cosd(double x) {
+  if (!isfinite(x)) return cos(x);
+  int q;
+  double r = remquo(fabs(x), 90.0, &q), t = deg_rad(r);
+  switch (q & 3) {
+    case 0: return cos(t);
+    case 1: return r == 0 ? 0.0 : -sin(t);
+    case 2: return -cos(t);
+    default: return sin(t);
+  }
+}
 
 TV_SVML_UNARY(sin, sin)
 TV_SVML_UNARY(cos, cos)

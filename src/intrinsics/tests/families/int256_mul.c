@@ -1,51 +1,26 @@
-/* 256-bit integer multiplication, multiply-adds, 52-bit multiply-
- * accumulates, dot-product accumulations and the masked double-block sums
- * against x86 silicon (AVX2, AVX-512VL/BW/IFMA/VNNI), with the masked
- * forms over the edge masks and dbsad under every immediate. Random lanes
- * carry 0, +-1, minimum and maximum; a fixed round pins the overflow
- * edges ((-32768)^2 pairs, saturated byte pairs, accumulators at the
- * limits). */
+/* 256-bit integer multiplication, multiply-adds and the masked
+ * double-block sums against x86 silicon (AVX2, AVX-512VL/BW), with the
+ * masked forms over the edge masks and dbsad under every immediate.
+ * Random lanes carry 0, +-1, minimum and maximum; a fixed round pins the
+ * overflow edges ((-32768)^2 pairs, saturated byte pairs). The 52-bit
+ * multiply-adds and the dot products are family dot256. */
 #include "int256_cases.h"
 
 const char tv_family_name[] = "int256_mul";
 
-/* Accumulating forms: mask(a, k, b, c) and maskz(k, a, b, c), the
- * accumulator a of lane kind acc. */
-#define MASK3(op, acc, lanes)                                                \
-  TV_MASK256_LOOP(8, {                                                       \
-    TV_RAND(__m256i, a, acc);                                                \
-    TV_RAND(__m256i, b, lanes);                                              \
-    TV_RAND(__m256i, c, lanes);                                              \
-    __m256i r = _mm256_mask_##op(a, (__mmask8)k, b, c);                      \
-    TV_OUT(t, "_mm256_mask_" #op, r);                                        \
-    r = _mm256_maskz_##op((__mmask8)k, a, b, c);                             \
-    TV_OUT(t, "_mm256_maskz_" #op, r);                                       \
-  })
-#define ALL3(op, lanes) CASE256_3(_mm256_##op, __m256i, lanes) MASK3(op, lanes, lanes)
-
 static void fixed_edges(tv_ctx *t) {
-  __m256i a, b, c, r;
+  __m256i a, b, r;
   int16_t x[16];
   for (int i = 0; i < 16; i++) x[i] = -32768;
   memcpy(&a, x, 32);
-  int32_t s[8] = {2147483647, -2147483647 - 1, 0, 1, -1, 2147483000, -2147483000, 5};
-  memcpy(&c, s, 32);
 #define E(fn) r = fn(a, a); TV_OUT(t, #fn, r);
   E(_mm256_mulhi_epi16) E(_mm256_mulhi_epu16) E(_mm256_mulhrs_epi16) E(_mm256_madd_epi16)
   E(_mm256_mul_epi32) E(_mm256_mul_epu32) E(_mm256_mullo_epi64)
-  r = _mm256_dpwssd_epi32(c, a, a); TV_OUT(t, "_mm256_dpwssd_epi32", r);
-  r = _mm256_dpwssds_epi32(c, a, a); TV_OUT(t, "_mm256_dpwssds_epi32", r);
   memset(&a, 0xFF, 32); /* bytes 255 */
   memset(&b, 0x7F, 32);
   r = _mm256_maddubs_epi16(a, b); TV_OUT(t, "_mm256_maddubs_epi16", r);
-  r = _mm256_dpbusds_epi32(c, a, b); TV_OUT(t, "_mm256_dpbusds_epi32", r);
-  r = _mm256_dpbusd_epi32(c, a, b); TV_OUT(t, "_mm256_dpbusd_epi32", r);
   memset(&b, 0x80, 32);
   r = _mm256_maddubs_epi16(a, b); TV_OUT(t, "_mm256_maddubs_epi16", r);
-  r = _mm256_dpbusds_epi32(c, a, b); TV_OUT(t, "_mm256_dpbusds_epi32", r);
-  memset(&a, 0xFF, 32); /* b and c with every bit set: the 52-bit parts are 2^52 - 1 */
-  r = _mm256_madd52lo_epu64(c, a, a); TV_OUT(t, "_mm256_madd52lo_epu64", r);
-  r = _mm256_madd52hi_epu64(c, a, a); TV_OUT(t, "_mm256_madd52hi_epu64", r);
   r = _mm256_mul_epu32(a, a); TV_OUT(t, "_mm256_mul_epu32", r);
   r = _mm256_mulhi_epu16(a, a); TV_OUT(t, "_mm256_mulhi_epu16", r);
 #undef E
@@ -71,14 +46,6 @@ void tv_family_run(tv_ctx *t) {
   ALL2(mullo_epi64, __mmask8, 4, TV_I64)
   ALL2(madd_epi16, __mmask8, 8, TV_I16)
   ALL2(maddubs_epi16, __mmask16, 16, TV_I8)
-  ALL3(madd52lo_epu64, TV_I64)
-  ALL3(madd52hi_epu64, TV_I64)
-  /* dot products: (src, a, b); mask(src, k, a, b); maskz(k, src, a, b) */
-#define DOT(op, lanes) CASE256_3(_mm256_##op, __m256i, lanes) MASK3(op, TV_I32, lanes)
-  DOT(dpbusd_epi32, TV_I8)
-  DOT(dpbusds_epi32, TV_I8)
-  DOT(dpwssd_epi32, TV_I16)
-  DOT(dpwssds_epi32, TV_I16)
   for (int i = 0; i < 2; i++) {
     uint32_t k = i ? 0x80000001u : (uint32_t)tv_rand(t);
     TV_RAND(__m256i, src, TV_BYTES);

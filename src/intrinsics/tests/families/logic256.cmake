@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "logic256|-mavx2 -mavx512f -mavx512vl -mavx512dq -mavx512bw -mavx512cd -mavx512bitalg -mavx512vpopcntdq -mavx512vbmi|avx2,avx512f,avx512vl,avx512dq,avx512bw,avx512cd,avx512bitalg,avx512vpopcntdq,avx512vbmi|sve256")
+list(APPEND TROVEC_FAMILIES "logic256|-mavx2 -mavx512f -mavx512vl -mavx512dq|avx2,avx512f,avx512vl,avx512dq")

@@ -1,10 +1,10 @@
 /* 256-bit moves between vectors, masks and flags against x86 silicon
- * (AVX, AVX2, AVX-512VL with BW, DQ and BITALG): sign bits to an int or a
+ * (AVX, AVX2, AVX-512VL with BW and DQ): sign bits to an int or a
  * mask (byte 31 negative included), the flag tests on random and corner inputs (zero, equal, disjoint, subset
- * and sign-bit-only operands), the lane tests, and bitshuffle with every
- * control byte 0 to 255. Masks: 0, all ones, lanes 0 and 31 only, and
- * random masks with bits above the lane count. Masks to lanes and the
- * masked moves are family blend256. */
+ * and sign-bit-only operands) and the lane tests. Masks: 0, all ones,
+ * lanes 0 and 31 only, and random masks with bits above the lane count.
+ * Masks to lanes and the masked moves are family blend256; bitshuffle is
+ * family bits256. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "maskconv256";
@@ -88,21 +88,7 @@ static void tests(tv_ctx *t) {
   }
 }
 
-static void bitshuffles(tv_ctx *t) {
-  for (int i = 0; i < 16; i++) {
-    unsigned char control[32];
-    for (int j = 0; j < 32; j++) control[j] = (unsigned char)(i < 8 ? i * 32 + j : tv_rand(t));
-    __m256i c;
-    memcpy(&c, control, 32);
-    TV_RAND(__m256i, b, TV_BYTES);
-    __mmask32 k = round_mask(t, i);
-    __mmask32 r[2] = {_mm256_bitshuffle_epi64_mask(b, c), _mm256_mask_bitshuffle_epi64_mask(k, b, c)};
-    TV_OUT(t, "[mask_]bitshuffle_epi64_mask", r);
-  }
-}
-
 void tv_family_run(tv_ctx *t) {
   signs(t);
   tests(t);
-  bitshuffles(t);
 }

@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "maskconv256|-mavx2 -mavx512f -mavx512vl -mavx512bw -mavx512dq -mavx512bitalg|avx2,avx512f,avx512vl,avx512bw,avx512dq,avx512bitalg|sve256")
+list(APPEND TROVEC_FAMILIES "maskconv256|-mavx2 -mavx512f -mavx512vl -mavx512bw -mavx512dq|avx2,avx512f,avx512vl,avx512bw,avx512dq")

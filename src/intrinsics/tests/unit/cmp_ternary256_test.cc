@@ -71,9 +71,7 @@ TEST(Ternary256Test, TruthTablesReadTheLowEightBits) {
   for (int imm : {0x1F0, 0x100, 0x1FF, 0x7FFFFF96, -1, -0x100 + 0xCA, INT_MIN}) {
     for (uint32_t k32 : kMasks) {
       __mmask8 k = __mmask8(k32);
-#if TROVEC_EXPECTED_VL == 32  // libtrovec512 does not export it yet
       CHECK_TERNARY(_mm256_ternarylogic_epi32(a, b, c, imm), _mm256_ternarylogic_epi32(a, b, c, imm & 0xFF))
-#endif
       CHECK_TERNARY(_mm256_ternarylogic_epi64(a, b, c, imm), _mm256_ternarylogic_epi64(a, b, c, imm & 0xFF))
       CHECK_TERNARY(_mm256_mask_ternarylogic_epi32(a, k, b, c, imm),
                     _mm256_mask_ternarylogic_epi32(a, k, b, c, imm & 0xFF))

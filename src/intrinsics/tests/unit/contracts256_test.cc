@@ -2,13 +2,11 @@
 // call once per half, beyond x86's own definition (which the harness
 // families hold them to): immediates and controls read as stated, mask
 // bits above the lane count ignored, rounding arguments outside x86's set
-// in the current mode. libtrovec only: libtrovec512 takes several of these
-// names from NEON forms later.
+// in the current mode. Both builds: libtrovec512's NEON forms keep them too.
 #include <gtest/gtest.h>
 
 #include "unit_support.h"
 
-#if TROVEC_EXPECTED_VL == 32
 namespace {
 
 __m256i Bytes(int seed) {
@@ -81,4 +79,4 @@ TEST(Contracts256Test, FixupimmIgnoresItsImmediate) {
 }
 
 }  // namespace
-#endif
+

@@ -207,7 +207,6 @@ const MaskZeroForm kMaskZeroMoves[] = {
 
 TEST(Move256, MaskZeroGivesPassThroughAndTouchesNothingElse) { CheckMaskZero(kMaskZeroMoves); }
 
-#if TROVEC_EXPECTED_VL == 32
 const MaskZeroForm kMaskZeroLanes[] = {
     F(_mm256_mask_inserti32x4, "VkVQi", false, false), F(_mm256_maskz_inserti32x4, "kVQi", true, false),
     F(_mm256_mask_insertf32x4, "VkVQi", false, false), F(_mm256_maskz_insertf32x4, "kVQi", true, false),
@@ -220,7 +219,6 @@ const MaskZeroForm kMaskZeroLanes[] = {
 
 TEST(Move256, MaskZeroInsertsAndExtractsGivePassThrough) { CheckMaskZero(kMaskZeroLanes); }
 
-#endif
 #undef F
 
 // Calls fn with every z register loaded from in (32 registers of vl

@@ -197,7 +197,10 @@ TEST_F(SvmlTest, DegreeFunctions) {
     EXPECT_LE(UlpsD(_mm_tand_pd(Pd(x, 0)).__f64[0], double(exact)), 4) << x;
     EXPECT_LE(UlpsF(_mm_tand_ps(Ps(float(x), 0, 0, 0)).__f32[0], float(tanl(fmodl(float(x), 180.0L) * 3.14159265358979323846264338327950288L / 180.0L))), 4) << x;
   }
-  EXPECT_EQ(_mm_sind_pd(Pd(180, 0)).__f64[0], std::sin(3.141592653589793));
+  EXPECT_EQ(_mm_sind_pd(Pd(180, -90)).__f64[0], 0.0);
+  EXPECT_EQ(_mm_sind_pd(Pd(180, -90)).__f64[1], -1.0);
+  EXPECT_EQ(_mm_cosd_pd(Pd(90, -270)).__f64[0], 0.0);
+  EXPECT_EQ(_mm_cosd_ps(Ps(90, 180, 0, 0)).__f32[1], -1.0f);
   EXPECT_EQ(_mm_cosd_pd(Pd(360, 0)).__f64[0], 1.0);
   EXPECT_EQ(_mm_sind_pd(Pd(30 + 720, 0)).__f64[0], _mm_sind_pd(Pd(30, 0)).__f64[0]);
   EXPECT_NEAR(_mm_sind_ps(Ps(30, 0, 0, 0)).__f32[0], 0.5f, 1e-7f);

@@ -1,0 +1,1 @@
+list(APPEND TROVEC_FAMILIES "bits256|-mavx2 -mavx512f -mavx512vl -mavx512bw -mavx512cd -mavx512bitalg -mavx512vpopcntdq -mavx512vbmi|avx2,avx512f,avx512vl,avx512bw,avx512cd,avx512bitalg,avx512vpopcntdq,avx512vbmi")
