@@ -180,9 +180,6 @@ TEST(Fp256RulesTest, FusedFormsRoundOnce) {
   CheckFused<__m256d, double>(1.0 + 0x1p-27, -(1.0 + 0x1p-26), 0x0F, 4);
 }
 
-// The single- and double-precision forms are libtrovec's only until
-// libtrovec512 has their NEON forms (they are pending there).
-#if TROVEC_EXPECTED_VL == 32
 // Roundscale and reduce read imm bits 0-2 and 4-7 only.
 TEST(Fp256RulesTest, RoundscaleAndReduceIgnoreBitThreeAndHighBits) {
   __m256 a = Splat<__m256>(1.3f);
@@ -233,8 +230,10 @@ TEST(Fp256RulesTest, HugeValuesAreIntegralInEveryDirection) {
   for (int imm : {0, 1, 0x11, 0xF5}) EXPECT_TRUE(Same(_mm256_reduce_ps(inf, imm), Splat<__m256>(0.0f)));
 }
 
-// getmant: intervals above 3 keep the normalised exponent, sign controls
-// above 2 act as 0; a denormal's exponent field becomes bias - 1 - k.
+// getmant outside x86's enumerations. libtrovec's SVE forms: intervals
+// above 3 keep the normalised exponent, sign controls above 2 act as 0; a
+// denormal's exponent field becomes bias - 1 - k. libtrovec512's NEON
+// forms decode the arguments as the 128-bit export each half calls.
 TEST(Fp256RulesTest, GetmantOutsideTheEnumerations) {
   struct Row {
     double in;
@@ -244,14 +243,25 @@ TEST(Fp256RulesTest, GetmantOutsideTheEnumerations) {
               {-12.0, 0, 7, -1.5},  {-12.0, 2, -1, -0.75}, {0.375, 5, 0, 0.375}, {-0.0, 4, 3, -1.0}};
   UnderEachMode([&](uint64_t) {
     for (const Row &row : rows) {
+      const float in_f = static_cast<float>(row.in);
+      double want = row.out;
+      float want_f = static_cast<float>(row.out);
+      if (Is512Build()) {
+        want = _mm_getmant_pd(_mm_set1_pd(row.in), static_cast<_MM_MANTISSA_NORM_ENUM>(row.interv),
+                              static_cast<_MM_MANTISSA_SIGN_ENUM>(row.sc)).__f64[1];
+        want_f = _mm_getmant_ps(_mm_set1_ps(in_f), static_cast<_MM_MANTISSA_NORM_ENUM>(row.interv),
+                                static_cast<_MM_MANTISSA_SIGN_ENUM>(row.sc)).__f32[3];
+      }
       __m256d r = _mm256_getmant_pd(Splat<__m256d>(row.in), row.interv, row.sc);
-      EXPECT_EQ(r.__f64[3], row.out) << row.in << " " << row.interv << " " << row.sc;
-      __m256 s = _mm256_maskz_getmant_ps(0xFF, Splat<__m256>(static_cast<float>(row.in)), row.interv, row.sc);
-      EXPECT_EQ(s.__f32[7], static_cast<float>(row.out));
+      EXPECT_EQ(Bits(r.__f64[3]), Bits(want)) << row.in << " " << row.interv << " " << row.sc;
+      __m256 s = _mm256_maskz_getmant_ps(0xFF, Splat<__m256>(in_f), row.interv, row.sc);
+      EXPECT_EQ(Bits(s.__f32[7]), Bits(want_f));
     }
-    // 2^-149 (k = 22): exponent field 126 - 22 with interval 9.
-    __m256 t = _mm256_maskz_getmant_ps(0xFF, Splat<__m256>(uint32_t{1}), 9, 0);
-    EXPECT_EQ(Bits(t.__f32[0]), uint32_t{104} << 23);
+    // 2^-149 (k = 22): exponent field 126 - 22 with interval 9 (SVE).
+    if (!Is512Build()) {
+      __m256 t = _mm256_maskz_getmant_ps(0xFF, Splat<__m256>(uint32_t{1}), 9, 0);
+      EXPECT_EQ(Bits(t.__f32[0]), uint32_t{104} << 23);
+    }
     __m256h u = _mm256_getmant_ph(Splat<__m256h>(uint16_t{0x0001}), 8, 5);
     EXPECT_EQ(u.__u16[0], uint16_t{(14 - 9) << 10});
   }, true);
@@ -385,7 +395,6 @@ TEST(Fp256RulesTest, Rcp14WithinBoundOverTheWholeRange) {
   EXPECT_TRUE(Same(_mm256_maskz_rcp14_pd(0xF0, Splat<__m256d>(3.0)), Splat<__m256d>(0.0)));
 }
 
-#endif
 
 // Masked dot products select on the final result: src, or +0.0.
 TEST(Fp256RulesTest, MaskedBf16DotKeepsSrcOrZero) {

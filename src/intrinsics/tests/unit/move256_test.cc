@@ -258,19 +258,18 @@ uint64_t RunOnRegisters(const void *call, std::vector<unsigned char> &in, std::v
   return vl;
 }
 
-#if TROVEC_EXPECTED_VL == 32
-// _mm256_zeroupper (libtrovec's SVE form): bits 128 and up of all 32
-// vector registers cleared, bits 0-127 (so d8-d15) kept, no memory
-// written, FPCR unchanged.
+// _mm256_zeroupper: libtrovec's SVE form clears bits 128 and up of all 32
+// vector registers and keeps bits 0-127 (so d8-d15); libtrovec512's NEON
+// form changes no register. Neither writes memory or FPCR.
 TEST(Move256, ZeroupperClearsOnlyTheUpperBitsOfEveryRegister) {
   std::vector<unsigned char> in, out;
   const uint64_t vl = RunOnRegisters(Fn(&_mm256_zeroupper), in, out);
+  const size_t kept = Is512Build() ? vl : 16;
   for (size_t r = 0; r < 32; r++) {
-    EXPECT_EQ(0, std::memcmp(&out[r * vl], &in[r * vl], 16)) << "bits 0-127 of z" << r;
-    for (size_t i = 16; i < vl; i++) ASSERT_EQ(0, out[r * vl + i]) << "z" << r << " byte " << i;
+    EXPECT_EQ(0, std::memcmp(&out[r * vl], &in[r * vl], kept)) << "kept bits of z" << r;
+    for (size_t i = kept; i < vl; i++) ASSERT_EQ(0, out[r * vl + i]) << "z" << r << " byte " << i;
   }
 }
-#endif
 
 // _mm256_zeroall: every bit of every vector register cleared but bits
 // 0-63 of v8-v15, which the procedure-call standard has a callee keep;
