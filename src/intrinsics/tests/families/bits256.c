@@ -48,12 +48,19 @@ static void conflicts(tv_ctx *t) {
   }
 }
 
+/* Bit-selector bytes: rounds 0-7 step through every bit offset in order
+ * (round i's byte j is i * 32 + j), later rounds are random. */
+static __m256i bit_selectors(tv_ctx *t, int i) {
+  unsigned char control[32];
+  for (int j = 0; j < 32; j++) control[j] = (unsigned char)(i < 8 ? i * 32 + j : tv_rand(t));
+  __m256i v;
+  memcpy(&v, control, 32);
+  return v;
+}
+
 static void multishifts(tv_ctx *t) {
   for (int i = 0; i < 16; i++) {
-    unsigned char control[32];
-    for (int j = 0; j < 32; j++) control[j] = (unsigned char)(i < 8 ? i * 32 + j : tv_rand(t));
-    __m256i a;
-    memcpy(&a, control, 32);
+    __m256i a = bit_selectors(t, i);
     TV_RAND(__m256i, b, TV_BYTES);
     TV_RAND(__m256i, s, TV_BYTES);
     __mmask32 k = tv_round_mask256(t, i);
@@ -65,10 +72,7 @@ static void multishifts(tv_ctx *t) {
 
 static void bitshuffles(tv_ctx *t) {
   for (int i = 0; i < 16; i++) {
-    unsigned char control[32];
-    for (int j = 0; j < 32; j++) control[j] = (unsigned char)(i < 8 ? i * 32 + j : tv_rand(t));
-    __m256i c;
-    memcpy(&c, control, 32);
+    __m256i c = bit_selectors(t, i);
     TV_RAND(__m256i, b, TV_BYTES);
     __mmask32 k = tv_round_mask256(t, i);
     __mmask32 r[2] = {_mm256_bitshuffle_epi64_mask(b, c), _mm256_mask_bitshuffle_epi64_mask(k, b, c)};

@@ -15,25 +15,6 @@ namespace {
 
 using Binary = __m256i (*)(__m256i, __m256i);
 
-__m256i IdivremQuotient(__m256i a, __m256i b) {
-  __m256i r;
-  return _mm256_idivrem_epi32(&r, a, b);
-}
-__m256i IdivremRemainder(__m256i a, __m256i b) {
-  __m256i r;
-  _mm256_idivrem_epi32(&r, a, b);
-  return r;
-}
-__m256i UdivremQuotient(__m256i a, __m256i b) {
-  __m256i r;
-  return _mm256_udivrem_epi32(&r, a, b);
-}
-__m256i UdivremRemainder(__m256i a, __m256i b) {
-  __m256i r;
-  _mm256_udivrem_epi32(&r, a, b);
-  return r;
-}
-
 // What a zero divisor gives: 0, the dividend, or the quotient saturated to
 // 32 bits by the dividend's sign (all ones for unsigned lanes), narrowed.
 enum ByZero { kZero, kDividend, kSaturated };
@@ -68,10 +49,10 @@ const Form kForms[] = {
     {"_mm256_rem_epu64", _mm256_rem_epu64, 64, false, true, kDividend, kDividend, false},
     {"_mm256_irem_epi32", _mm256_irem_epi32, 32, true, true, kDividend, kDividend, false},
     {"_mm256_urem_epi32", _mm256_urem_epi32, 32, false, true, kDividend, kDividend, false},
-    {"_mm256_idivrem_epi32 quotient", IdivremQuotient, 32, true, false, kSaturated, kSaturated, true},
-    {"_mm256_idivrem_epi32 remainder", IdivremRemainder, 32, true, true, kDividend, kDividend, true},
-    {"_mm256_udivrem_epi32 quotient", UdivremQuotient, 32, false, false, kZero, kZero, false},
-    {"_mm256_udivrem_epi32 remainder", UdivremRemainder, 32, false, true, kDividend, kDividend, false},
+    {"_mm256_idivrem_epi32 quotient", DivremQuotient<__m256i, _mm256_idivrem_epi32>, 32, true, false, kSaturated, kSaturated, true},
+    {"_mm256_idivrem_epi32 remainder", DivremRemainder<__m256i, _mm256_idivrem_epi32>, 32, true, true, kDividend, kDividend, true},
+    {"_mm256_udivrem_epi32 quotient", DivremQuotient<__m256i, _mm256_udivrem_epi32>, 32, false, false, kZero, kZero, false},
+    {"_mm256_udivrem_epi32 remainder", DivremRemainder<__m256i, _mm256_udivrem_epi32>, 32, false, true, kDividend, kDividend, false},
 };
 
 uint64_t Get(const __m256i &v, int bits, int i) {

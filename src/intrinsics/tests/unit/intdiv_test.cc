@@ -11,25 +11,6 @@ namespace {
 
 using Binary = __m128i (*)(__m128i, __m128i);
 
-__m128i IdivremQuotient(__m128i a, __m128i b) {
-  __m128i r;
-  return _mm_idivrem_epi32(&r, a, b);
-}
-__m128i IdivremRemainder(__m128i a, __m128i b) {
-  __m128i r;
-  _mm_idivrem_epi32(&r, a, b);
-  return r;
-}
-__m128i UdivremQuotient(__m128i a, __m128i b) {
-  __m128i r;
-  return _mm_udivrem_epi32(&r, a, b);
-}
-__m128i UdivremRemainder(__m128i a, __m128i b) {
-  __m128i r;
-  _mm_udivrem_epi32(&r, a, b);
-  return r;
-}
-
 struct DivFunction {
   const char *name;
   Binary fn;
@@ -60,10 +41,10 @@ const DivFunction kFunctions[] = {
     {"_mm_irem_epi32", _mm_irem_epi32, 32, true, true, false},
     {"_mm_rem_epi64", _mm_rem_epi64, 64, true, true, false},
     {"_mm_rem_epu64", _mm_rem_epu64, 64, false, true, false},
-    {"_mm_idivrem_epi32 quotient", IdivremQuotient, 32, true, false, true},
-    {"_mm_idivrem_epi32 remainder", IdivremRemainder, 32, true, true, true},
-    {"_mm_udivrem_epi32 quotient", UdivremQuotient, 32, false, false, false},
-    {"_mm_udivrem_epi32 remainder", UdivremRemainder, 32, false, true, false},
+    {"_mm_idivrem_epi32 quotient", DivremQuotient<__m128i, _mm_idivrem_epi32>, 32, true, false, true},
+    {"_mm_idivrem_epi32 remainder", DivremRemainder<__m128i, _mm_idivrem_epi32>, 32, true, true, true},
+    {"_mm_udivrem_epi32 quotient", DivremQuotient<__m128i, _mm_udivrem_epi32>, 32, false, false, false},
+    {"_mm_udivrem_epi32 remainder", DivremRemainder<__m128i, _mm_udivrem_epi32>, 32, false, true, false},
 };
 
 int64_t GetLane(const __m128i &v, int bits, bool is_signed, int i) {

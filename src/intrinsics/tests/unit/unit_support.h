@@ -60,6 +60,20 @@ inline T FromBytes(const void *p) {
 // compiled once for both can pick the values that differ by design.
 inline bool Is512Build() { return (prctl(PR_SVE_GET_VL) & PR_SVE_VL_LEN_MASK) == 64; }
 
+// The quotient or the remainder of a divide-with-remainder export
+// (`q = f(&r, a, b)`) as a two-operand function, for division tables.
+template <typename V, V (*F)(V *, V, V)>
+V DivremQuotient(V a, V b) {
+  V r;
+  return F(&r, a, b);
+}
+template <typename V, V (*F)(V *, V, V)>
+V DivremRemainder(V a, V b) {
+  V r;
+  F(&r, a, b);
+  return r;
+}
+
 // Integer lanes of `bits` bits as bit patterns in a uint64_t.
 inline uint64_t LaneMask(int bits) { return bits == 64 ? ~0ull : (1ull << bits) - 1; }
 inline int64_t LaneSigned(uint64_t x, int bits) {
