@@ -18,6 +18,7 @@ static inline float64x2_t tv_neg_odd_f64(float64x2_t c) {
 #define TV_FUSED512(ret, name, view, Q, to_u8, expr)                                \
   TV_HIDDEN ret name(ret a, ret b, ret c) {                                  \
     ret r;                                                                   \
+    _Pragma("GCC unroll 4")                                                  \
     for (int q = 0; q < 4; q++) {                                            \
       view va = Q(a, q), vb = Q(b, q), vc = Q(c, q);                         \
       vst1q_u8(r.__u8 + 16 * q, to_u8(expr));                             \

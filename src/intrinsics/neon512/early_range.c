@@ -9,6 +9,7 @@
 #define TV_RANGE512(name, w, params)                                         \
   TROVEC_API __m512##w name params {                                         \
     __m512##w r;                                                             \
+    _Pragma("GCC unroll 4")                                                  \
     for (int q = 0; q < 4; q++)                                              \
       vst1q_u8(r.__u8 + 16 * q,                                              \
                TV_AS_RANGE_##w(vld1q_u8(a.__u8 + 16 * q), vld1q_u8(b.__u8 + 16 * q))); \
