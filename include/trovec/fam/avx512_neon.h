@@ -14,4 +14,11 @@ TROVEC_API __m512d _mm512_mask_expandloadu_pd(__m512d src, __mmask8 k, const voi
 /* 14-bit reciprocal estimate. */
 TROVEC_API __m512 _mm512_rcp14_ps(__m512 a);
 
+/* Range and minimum reductions of floats and doubles. */
+TROVEC_API __m512 _mm512_range_ps(__m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_range_round_ps(__m512 a, __m512 b, int imm, int sae);
+TROVEC_API __m512d _mm512_range_round_pd(__m512d a, __m512d b, int imm, int sae);
+TROVEC_API float _mm512_reduce_min_ps(__m512 a);
+TROVEC_API double _mm512_reduce_min_pd(__m512d a);
+
 #endif
