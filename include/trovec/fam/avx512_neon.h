@@ -14,4 +14,28 @@ TROVEC_API __m512d _mm512_mask_expandloadu_pd(__m512d src, __mmask8 k, const voi
 /* 14-bit reciprocal estimate. */
 TROVEC_API __m512 _mm512_rcp14_ps(__m512 a);
 
+
+/* Bitwise XOR, and masked OR and XOR. */
+TROVEC_API __m512i _mm512_xor_si512(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_xor_epi32(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_xor_epi64(__m512i a, __m512i b);
+TROVEC_API __m512 _mm512_xor_ps(__m512 a, __m512 b);
+TROVEC_API __m512d _mm512_xor_pd(__m512d a, __m512d b);
+TROVEC_API __m512i _mm512_mask_or_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_or_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512 _mm512_mask_or_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_or_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512i _mm512_mask_or_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_or_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512d _mm512_mask_or_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_or_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512i _mm512_mask_xor_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_xor_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512 _mm512_mask_xor_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_xor_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512i _mm512_mask_xor_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_xor_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512d _mm512_mask_xor_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_xor_pd(__mmask8 k, __m512d a, __m512d b);
+
 #endif
