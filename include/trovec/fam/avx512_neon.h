@@ -38,4 +38,8 @@ TROVEC_API __m512i _mm512_maskz_xor_epi64(__mmask8 k, __m512i a, __m512i b);
 TROVEC_API __m512d _mm512_mask_xor_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
 TROVEC_API __m512d _mm512_maskz_xor_pd(__mmask8 k, __m512d a, __m512d b);
 
+/* Masked byte multiply-add to 16-bit elements. */
+TROVEC_API __m512i _mm512_mask_maddubs_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_maddubs_epi16(__mmask32 k, __m512i a, __m512i b);
+
 #endif

@@ -52,10 +52,16 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
     TV_OUTK(t, "_mm512_" #op "_" #s, r, K);                                  \
   })
 #define C512_BINARY_PLAIN(op, s, T, L, K)                                    \
+  C512_BINARY_CALL(_mm512_##op##_##s, op, s, T, L, K)
+/* The same through TV_NEON (a NEON form no library exports, reached in the
+ * family's _neon run), with the same records. */
+#define C512_BINARY_PLAIN_N(op, s, T, L, K)                                  \
+  C512_BINARY_CALL(TV_NEON(_mm512_##op##_##s), op, s, T, L, K)
+#define C512_BINARY_CALL(call, op, s, T, L, K)                               \
   TV512_LOOP({                                                               \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r = _mm512_##op##_##s(a, b);                                           \
+    T r = call(a, b);                                                        \
     TV_OUTK(t, "_mm512_" #op "_" #s, r, K);                                  \
   })
 #define C512_BINARY_MASKED(op, s, T, kt, n, L, K)                            \
@@ -68,6 +74,9 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
   })
 #define C512_BINARY(op, s, T, kt, n, L, K)                                   \
   C512_BINARY_PLAIN(op, s, T, L, K)                                          \
+  C512_BINARY_MASKED(op, s, T, kt, n, L, K)
+#define C512_BINARY_N(op, s, T, kt, n, L, K)                                 \
+  C512_BINARY_PLAIN_N(op, s, T, L, K)                                        \
   C512_BINARY_MASKED(op, s, T, kt, n, L, K)
 
 /* The _round forms of a binary operation with rounding argument R. */

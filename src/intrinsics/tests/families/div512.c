@@ -7,9 +7,12 @@
 
 const char tv_family_name[] = "div512";
 
+TV_NEON_DECL(_mm512_div_ps)
+TV_NEON_DECL(_mm512_div_pd)
+
 static void divide(tv_ctx *t) {
-  C512_BINARY(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
-  C512_BINARY(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  C512_BINARY_N(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  C512_BINARY_N(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
 }
 
 #define DIV_ROUND(R)                                                         \

@@ -23,15 +23,26 @@ static __m512h model_sub_ph(__m512h a, __m512h b, int dir) {
 #define _mm512_sub_round_ph(a, b, r) model_sub_ph(a, b, tv_ref_rounding_direction(r))
 #endif
 
+TV_NEON_DECL(_mm512_sub_epi8)
+TV_NEON_DECL(_mm512_sub_epi16)
+TV_NEON_DECL(_mm512_sub_epi32)
+TV_NEON_DECL(_mm512_sub_epi64)
+TV_NEON_DECL(_mm512_sub_ps)
+TV_NEON_DECL(_mm512_sub_pd)
+TV_NEON_DECL(_mm512_subs_epi8)
+TV_NEON_DECL(_mm512_subs_epi16)
+TV_NEON_DECL(_mm512_subs_epu8)
+TV_NEON_DECL(_mm512_subs_epu16)
+
 static void integer(tv_ctx *t) {
-  ALL512_2(sub, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(sub, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(sub, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
-  ALL512_2(sub, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
-  ALL512_2(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(sub, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(sub, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(sub, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
+  ALL512_2N(sub, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
+  ALL512_2N(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
 }
 
 #define ROUNDED(r)                                                             \
@@ -58,8 +69,8 @@ static void integer(tv_ctx *t) {
   }
 
 static void floating(tv_ctx *t) {
-  ALL512_2(sub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
-  ALL512_2(sub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  ALL512_2N(sub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  ALL512_2N(sub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
   CASE512_2(_mm512_sub_ph, __m512h, TV_LF16, TV_F16)
   ROUNDED(4)
   ROUNDED(8)
