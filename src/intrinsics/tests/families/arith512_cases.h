@@ -65,11 +65,17 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
     TV_OUTK(t, "_mm512_" #op "_" #s, r, K);                                  \
   })
 #define C512_BINARY_MASKED(op, s, T, kt, n, L, K)                            \
+  C512_BINARY_MASKED_W(C512_SAME, op, s, T, kt, n, L, K)
+/* The _W forms make every call as W(name): C512_SAME, or TV_NEON for the
+ * NEON forms no library exports (the records stay the same). */
+#define C512_SAME(fn) fn
+#define C512_BINARY_MASKED_W(W, op, s, T, kt, n, L, K)                       \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, src, L);                                                      \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r[2] = {_mm512_mask_##op##_##s(src, (kt)k, a, b), _mm512_maskz_##op##_##s((kt)k, a, b)}; \
+    T r[2] = {W(_mm512_mask_##op##_##s)(src, (kt)k, a, b),                   \
+              W(_mm512_maskz_##op##_##s)((kt)k, a, b)};                      \
     TV_OUTK(t, "_mm512_mask(z)_" #op "_" #s, r, K);                          \
   })
 #define C512_BINARY(op, s, T, kt, n, L, K)                                   \
@@ -81,13 +87,15 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
 
 /* The _round forms of a binary operation with rounding argument R. */
 #define C512_BINARY_ROUND(op, s, T, kt, n, L, K, R)                          \
+  C512_BINARY_ROUND_W(C512_SAME, op, s, T, kt, n, L, K, R)
+#define C512_BINARY_ROUND_W(W, op, s, T, kt, n, L, K, R)                     \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, src, L);                                                      \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r[3] = {_mm512_##op##_round_##s(a, b, R),                              \
-              _mm512_mask_##op##_round_##s(src, (kt)k, a, b, R),             \
-              _mm512_maskz_##op##_round_##s((kt)k, a, b, R)};                \
+    T r[3] = {W(_mm512_##op##_round_##s)(a, b, R),                           \
+              W(_mm512_mask_##op##_round_##s)(src, (kt)k, a, b, R),          \
+              W(_mm512_maskz_##op##_round_##s)((kt)k, a, b, R)};             \
     TV_OUTK(t, "_mm512_(mask(z)_)" #op "_round_" #s " " #R, r, K);           \
   })
 
