@@ -42,4 +42,16 @@ TROVEC_API __m512d _mm512_maskz_xor_pd(__mmask8 k, __m512d a, __m512d b);
 TROVEC_API __m512i _mm512_mask_maddubs_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_maddubs_epi16(__mmask32 k, __m512i a, __m512i b);
 
+/* Integer remainders (the dividend for a zero divisor). */
+TROVEC_API __m512i _mm512_rem_epi8(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epu8(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epi16(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epu16(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epi32(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epu32(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epi64(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_rem_epu64(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rem_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rem_epu32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+
 #endif
