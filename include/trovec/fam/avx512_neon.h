@@ -54,4 +54,10 @@ TROVEC_API __m512i _mm512_rem_epu64(__m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_rem_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_rem_epu32(__m512i src, __mmask16 k, __m512i a, __m512i b);
 
+/* Masked multiplication under a rounding argument. */
+TROVEC_API __m512 _mm512_mask_mul_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
+
 #endif

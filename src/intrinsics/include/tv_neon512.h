@@ -27,6 +27,7 @@
 #ifndef TV_NEON512_H
 #define TV_NEON512_H
 
+#include "tv_fp_round.h"
 #include "tv_mask512.h"
 #include "tv_neon256.h"
 
@@ -102,6 +103,37 @@ static inline uint8x16_t tv_lanemask512(uint64_t k, int width, int q) {
 #define TV_N512_MASKZ(F, type, op, kt, width, x, ...)                        \
   F(type, _mm512_maskz_##op, (kt k, __VA_ARGS__)) {                          \
     TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, width, q, x));           \
+  }
+
+/* Shape R: the four quarters x (any NEON expression of q) computed under
+ * the direction a rounding argument selects: 8 to 11 nearest, down, up,
+ * toward zero; every other value keeps the caller's. FPCR is written only
+ * when that changes it, and the caller's value is written back before
+ * the result is stored, on every path. */
+#define TV_RETURN_ROUNDED512(type, rounding, q, x)                           \
+  type tv_r_;                                                                \
+  uint8x16_t tv_q_[4];                                                       \
+  uint64_t tv_saved_ = tv_fpcr_read();                                       \
+  uint64_t tv_wanted_ = tv_fpcr_for_rounding(tv_saved_, (rounding));         \
+  _Bool tv_switch_ = tv_wanted_ != tv_saved_;                                \
+  if (tv_switch_) tv_fpcr_write(tv_wanted_);                                 \
+  for (int q = 0; q < 4; q++) {                                              \
+    tv_q_[q] = TV_AS_U8(x);                                                  \
+    TV_FP_PIN(tv_q_[q]);                                                     \
+  }                                                                          \
+  if (tv_switch_) tv_fpcr_write(tv_saved_);                                  \
+  for (int q = 0; q < 4; q++) TV_PUT_QUARTERQ(tv_r_, q, tv_q_[q]);           \
+  return tv_r_
+/* The plain, merge- and zero-masked forms of shape R (rounding last). */
+#define TV_N512R_PLAIN(F, type, name, x, ...)                                \
+  F(type, name, (__VA_ARGS__, int rounding)) { TV_RETURN_ROUNDED512(type, rounding, q, x); }
+#define TV_N512R_MASK(F, type, op, kt, width, x, ...)                        \
+  F(type, _mm512_mask_##op, (type src, kt k, __VA_ARGS__, int rounding)) {   \
+    TV_RETURN_ROUNDED512(type, rounding, q, TV_MERGE_QUARTER(src, k, width, q, x)); \
+  }
+#define TV_N512R_MASKZ(F, type, op, kt, width, x, ...)                       \
+  F(type, _mm512_maskz_##op, (kt k, __VA_ARGS__, int rounding)) {            \
+    TV_RETURN_ROUNDED512(type, rounding, q, TV_ZERO_QUARTER(k, width, q, x)); \
   }
 
 #endif

@@ -149,6 +149,25 @@ static void masked_maddubs(tv_ctx *t) {
   })
 }
 
+/* The masked products under each rounding argument, every caller
+ * direction (4 keeps it). */
+#define MASK_MUL_ROUND(R)                                                    \
+  TV512_MLOOP(16, {                                                          \
+    TV_RAND(__m512, s, TV_LF32);                                             \
+    TV_RAND(__m512, a, TV_LF32);                                             \
+    TV_RAND(__m512, b, TV_LF32);                                             \
+    __m512 r[2] = {_mm512_mask_mul_round_ps(s, (__mmask16)k, a, b, R),       \
+                   _mm512_maskz_mul_round_ps((__mmask16)k, a, b, R)};        \
+    TV_OUTK(t, "_mm512_mask(z)_mul_round_ps " #R, r, TV_F32);                \
+    TV_RAND(__m512d, e, TV_LF64);                                            \
+    TV_RAND(__m512d, c, TV_LF64);                                            \
+    TV_RAND(__m512d, d, TV_LF64);                                            \
+    __m512d q[2] = {_mm512_mask_mul_round_pd(e, (__mmask8)k, c, d, R),       \
+                    _mm512_maskz_mul_round_pd((__mmask8)k, c, d, R)};        \
+    TV_OUTK(t, "_mm512_mask(z)_mul_round_pd " #R, q, TV_F64);                \
+  })
+static void masked_mul_round(tv_ctx *t) { TV512_EACH_ROUNDING(MASK_MUL_ROUND) }
+
 void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
   tv512_rounds = 16;
@@ -164,4 +183,6 @@ void tv_family_run(tv_ctx *t) {
   TV_EACH_DIRECTION(t, bf16(t));
   tv512_rounds = 16;
   masked_maddubs(t);
+  tv512_rounds = 6;
+  TV_EACH_DIRECTION(t, masked_mul_round(t));
 }
