@@ -101,24 +101,28 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
 
 /* The fused family: plain (a, b, c), mask_ (a, k, b, c), mask3_
  * (a, b, c, k), maskz_ (k, a, b, c), emitted together. */
-#define C512_TERNARY(op, s, T, kt, n, L, K)                                  \
+#define C512_TERNARY(op, s, T, kt, n, L, K) C512_TERNARY_W(C512_SAME, op, s, T, kt, n, L, K)
+#define C512_TERNARY_W(W, op, s, T, kt, n, L, K)                             \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
     TV_RAND(T, c, L);                                                        \
-    T r[4] = {_mm512_##op##_##s(a, b, c), _mm512_mask_##op##_##s(a, (kt)k, b, c), \
-              _mm512_mask3_##op##_##s(a, b, c, (kt)k), _mm512_maskz_##op##_##s((kt)k, a, b, c)}; \
+    T r[4] = {W(_mm512_##op##_##s)(a, b, c), W(_mm512_mask_##op##_##s)(a, (kt)k, b, c), \
+              W(_mm512_mask3_##op##_##s)(a, b, c, (kt)k),                    \
+              W(_mm512_maskz_##op##_##s)((kt)k, a, b, c)};                   \
     TV_OUTK(t, "_mm512_(mask(3|z)_)" #op "_" #s, r, K);                      \
   })
 #define C512_TERNARY_ROUND(op, s, T, kt, n, L, K, R)                         \
+  C512_TERNARY_ROUND_W(C512_SAME, op, s, T, kt, n, L, K, R)
+#define C512_TERNARY_ROUND_W(W, op, s, T, kt, n, L, K, R)                    \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
     TV_RAND(T, c, L);                                                        \
-    T r[4] = {_mm512_##op##_round_##s(a, b, c, R),                           \
-              _mm512_mask_##op##_round_##s(a, (kt)k, b, c, R),               \
-              _mm512_mask3_##op##_round_##s(a, b, c, (kt)k, R),              \
-              _mm512_maskz_##op##_round_##s((kt)k, a, b, c, R)};             \
+    T r[4] = {W(_mm512_##op##_round_##s)(a, b, c, R),                        \
+              W(_mm512_mask_##op##_round_##s)(a, (kt)k, b, c, R),            \
+              W(_mm512_mask3_##op##_round_##s)(a, b, c, (kt)k, R),           \
+              W(_mm512_maskz_##op##_round_##s)((kt)k, a, b, c, R)};          \
     TV_OUTK(t, "_mm512_(mask(3|z)_)" #op "_round_" #s " " #R, r, K);         \
   })
 
