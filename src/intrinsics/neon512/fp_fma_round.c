@@ -3,43 +3,40 @@
  * unrounded, the sum rounded once) in the direction the argument selects
  * (8 to 11; any other value keeps the caller's), FPCR restored before the
  * result is stored. Subtracting c is adding -c, and the alternating forms
- * multiply c by +-1 first: both exact, so each lane is still the single
- * fused operation. Masked forms keep a (mask_), c (mask3_) or zero
- * (maskz_). All stand beside the SVE exports. */
+ * flip c's sign in every other lane first: both exact, so each lane is
+ * still the single fused operation. Masked forms keep a (mask_), c
+ * (mask3_) or zero (maskz_). All stand beside the SVE exports. */
 #include "tv_neon512.h"
 
 #define VIEW(view, x) ((__typeof__(vdupq_n_##view(0)))(x))
 #define QV(v, view) VIEW(view, TV_QUARTERQ(v, q))
 
-/* c's sign per lane: all +1, all -1, or alternating from lane 0. */
-#define SIGN_ADD(view) vdupq_n_##view(1)
-#define SIGN_SUB(view) vdupq_n_##view(-1)
-#define SIGN_SUBADD_f32 ((float32x4_t){-1, 1, -1, 1})
-#define SIGN_SUBADD_f64 ((float64x2_t){-1, 1})
-#define SIGN_ADDSUB_f32 ((float32x4_t){1, -1, 1, -1})
-#define SIGN_ADDSUB_f64 ((float64x2_t){1, -1})
-/* fmaddsub: even lanes a b - c; fmsubadd: even lanes a b + c. */
-#define SIGN_fmadd(view) SIGN_ADD(view)
-#define SIGN_fmsub(view) SIGN_SUB(view)
-#define SIGN_fnmadd(view) SIGN_ADD(view)
-#define SIGN_fnmsub(view) SIGN_SUB(view)
-#define SIGN_fmaddsub(view) SIGN_SUBADD_##view
-#define SIGN_fmsubadd(view) SIGN_ADDSUB_##view
-/* c' + a b (vfmaq) or c' - a b (vfmsq), c' = c times its signs. */
-#define FUSED_Q(op, view)                                                    \
-  FUSE_##op##_##view(vmulq_##view(QV(c, view), SIGN_##op(view)), QV(a, view), QV(b, view))
-#define FUSE_fmadd_f32 vfmaq_f32
-#define FUSE_fmadd_f64 vfmaq_f64
-#define FUSE_fmsub_f32 vfmaq_f32
-#define FUSE_fmsub_f64 vfmaq_f64
-#define FUSE_fnmadd_f32 vfmsq_f32
-#define FUSE_fnmadd_f64 vfmsq_f64
-#define FUSE_fnmsub_f32 vfmsq_f32
-#define FUSE_fnmsub_f64 vfmsq_f64
-#define FUSE_fmaddsub_f32 vfmaq_f32
-#define FUSE_fmaddsub_f64 vfmaq_f64
-#define FUSE_fmsubadd_f32 vfmaq_f32
-#define FUSE_fmsubadd_f64 vfmaq_f64
+/* c as the fused step adds it: as it is, negated, or negated in the even
+ * (fmaddsub) or odd (fmsubadd) lanes by flipping sign bits. */
+#define FLIP(view, bits, x, m) VIEW(view, veorq_u##bits(VIEW(u##bits, x), m))
+#define EVEN_f32 ((uint32x4_t){0x80000000u, 0, 0x80000000u, 0})
+#define EVEN_f64 ((uint64x2_t){1ull << 63, 0})
+#define ODD_f32 ((uint32x4_t){0, 0x80000000u, 0, 0x80000000u})
+#define ODD_f64 ((uint64x2_t){0, 1ull << 63})
+#define BITS_f32 32
+#define BITS_f64 64
+#define C_fmadd(view) QV(c, view)
+#define C_fnmadd(view) QV(c, view)
+#define C_fmsub(view) vnegq_##view(QV(c, view))
+#define C_fnmsub(view) vnegq_##view(QV(c, view))
+#define C_fmaddsub(view) FLIP_(view, BITS_##view, QV(c, view), EVEN_##view)
+#define C_fmsubadd(view) FLIP_(view, BITS_##view, QV(c, view), ODD_##view)
+#define FLIP_(view, bits, x, m) FLIP(view, bits, x, m)
+/* c' + a b (vfmaq) or c' - a b (vfmsq). */
+#define FUSE_fmadd vfmaq
+#define FUSE_fmsub vfmaq
+#define FUSE_fnmadd vfmsq
+#define FUSE_fnmsub vfmsq
+#define FUSE_fmaddsub vfmaq
+#define FUSE_fmsubadd vfmaq
+#define FUSE_(insn, view) insn##_##view
+#define FUSE(insn, view) FUSE_(insn, view)
+#define FUSED_Q(op, view) FUSE(FUSE_##op, view)(C_##op(view), QV(a, view), QV(b, view))
 
 #define F TV_NEON512_NEITHER
 #define PLAIN(op, sfx, type, view)                                           \
