@@ -10,7 +10,7 @@
 #   <unit>_own  - its sources that differ per library, compiled for each
 #                 (trovec_<unit>_own_objs, trovec512_<unit>_own_objs).
 # A source differs per library when it names TV_BUILD_512, a twin macro
-# (TV_NEON256 included), an SVE frame header or the SVE feature macros, or belongs to a unit that
+# (TV_NEON256 and TV_NEON512 included), an SVE frame header or the SVE feature macros, or belongs to a unit that
 # fixes the vector length (sve256, sve512) or exports twins (sve128vl).
 # The shared groups are compiled with TV_BUILD_512 defined as a call of an
 # undeclared function, so a shared source that comes to depend on it
@@ -22,7 +22,7 @@
 # group sve512_object_own, which the object compiles for itself.
 set(TROVEC_PER_BUILD_UNITS sve128vl sve256 sve512)
 set(TROVEC_PER_BUILD_PATTERN
-  "TV_BUILD_512|_TWIN|TV_SVE_FORM|TV_NEON256([^_A-Za-z0-9]|$)|tv_sve256\\.h|tv_sve512\\.h|__ARM_FEATURE_SVE")
+  "TV_BUILD_512|_TWIN|TV_SVE_FORM|TV_NEON(256|512)([^_A-Za-z0-9]|$)|tv_sve256\\.h|tv_sve512\\.h|__ARM_FEATURE_SVE")
 set(TROVEC_GROUPS "")
 foreach(unit ${TROVEC_UNITS})
   list(APPEND TROVEC_GROUPS ${unit} ${unit}_own)

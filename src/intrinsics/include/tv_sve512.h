@@ -25,6 +25,7 @@
 
 #include <string.h>
 
+#include "tv_mask512.h"
 #include "tv_sve256.h"
 
 /* ---- Pieces -------------------------------------------------------------- */
@@ -163,15 +164,7 @@ static inline uint64_t PredicateToMask512(svbool_t p, int h, int width) {
     __typeof__(v) tv_put_ = (v);                                               \
     memcpy((char *)&(r) + 16 * (q), &tv_put_, 16);                             \
   } while (0)
-/* The mask the high-half call receives; the low-half call gets k itself. */
-static inline uint64_t tv5_khigh(uint64_t k, int width) {
-  switch (width) {
-    case 8: return k >> 32;
-    case 16: return k >> 16;
-    case 32: return (k >> 8) & 0xFF;
-    default: return (k & 0xFF) >> 4;
-  }
-}
+/* The mask the high-half call receives: tv5_khigh (tv_mask512.h). */
 
 /* ---- Exports -------------------------------------------------------------- */
 

@@ -11,6 +11,13 @@
 #    <name>_neon symbol is that one's (but for the NEON forms neither
 #    build exports, below). A twin whose other form has not landed yet is
 #    exported weakly as a stand-in and passes either way.
+#  - the _mm512_ names by the class their NEON source gives them: one
+#    exported by libtrovec512 only (TV_NEON512, which leaves the hidden
+#    marker tv_export512_<name> in both builds) sits at <name>_neon in
+#    libtrovec512; every other _mm512_ name with an <name>_sve symbol sits
+#    at that one there too. A hidden <name>_neon of a _mm512_ name without
+#    the marker is a form neither build exports: it must be in both full
+#    symbol tables as a local symbol and in neither dynamic table.
 # Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -DPENDING=... -P this
 set(public_suffixed _mm256_testnzc_pd_neon _mm512_castpd_si512_neon)
 # NEON forms neither build exports: libtrovec512 exports their SVE twins
@@ -81,7 +88,9 @@ if(NOT "${expect512}" STREQUAL "${f512}")
   list(REMOVE_ITEM only512 ${expect512})
   list(APPEND errors "export lists differ beyond the pending names: only in libtrovec: ${only256}; only in libtrovec512: ${only512}")
 endif()
-foreach(name ${f256})
+set(f_both ${f256} ${f512})
+list(REMOVE_DUPLICATES f_both)
+foreach(name ${f_both})
   if(name MATCHES "_(neon|sve)$")
     list(FIND public_suffixed ${name} allowed)
     if(allowed LESS 0)
@@ -109,7 +118,10 @@ if(missing)
   list(APPEND errors "declared but not exported: ${missing}")
 endif()
 
-# Address of every defined symbol of the full table, as addr_<name>.
+# Address of every defined symbol of the full table, as <prefix>_<name>,
+# and its kind letter as <prefix>_kind_<name>; the names of the NEON
+# 512-bit forms (<name>_neon of a _mm512_ name) in <prefix>_neon512, and
+# the names marked as exported by libtrovec512 only in <prefix>_only512.
 function(symbol_addresses lib prefix)
   execute_process(COMMAND ${NM} --defined-only ${lib}
     OUTPUT_VARIABLE text RESULT_VARIABLE rc)
@@ -117,12 +129,23 @@ function(symbol_addresses lib prefix)
     message(FATAL_ERROR "${NM} failed on ${lib}")
   endif()
   string(REGEX MATCHALL "[0-9a-f]+ [A-Za-z] [A-Za-z0-9_]+" lines "${text}")
+  set(neon512 "")
+  set(only512 "")
   foreach(line ${lines})
-    string(REGEX REPLACE "^([0-9a-f]+) [A-Za-z] (.*)$" "\\1;\\2" pair "${line}")
-    list(GET pair 0 addr)
-    list(GET pair 1 name)
+    string(REGEX REPLACE "^([0-9a-f]+) ([A-Za-z]) (.*)$" "\\1;\\2;\\3" triple "${line}")
+    list(GET triple 0 addr)
+    list(GET triple 1 kind)
+    list(GET triple 2 name)
     set(${prefix}_${name} ${addr} PARENT_SCOPE)
+    set(${prefix}_kind_${name} ${kind} PARENT_SCOPE)
+    if(name MATCHES "^(_mm512_.*)_neon$")
+      list(APPEND neon512 ${CMAKE_MATCH_1})
+    elseif(name MATCHES "^tv_export512_(.*)$")
+      list(APPEND only512 ${CMAKE_MATCH_1})
+    endif()
   endforeach()
+  set(${prefix}_neon512 ${neon512} PARENT_SCOPE)
+  set(${prefix}_only512 ${only512} PARENT_SCOPE)
 endfunction()
 
 symbol_addresses(${LIB256} a256)
@@ -153,10 +176,57 @@ foreach(name ${f512})
   endif()
 endforeach()
 
+# The 512-bit forms by class.
+set(neon512_checked 0)
+foreach(name ${a512_only512})
+  list(FIND a256_only512 ${name} marked)
+  if(marked LESS 0)
+    list(APPEND errors "${name} is marked libtrovec512-only in one build only")
+  endif()
+endforeach()
+foreach(name ${f512})
+  if(NOT name MATCHES "^_mm512_")
+    continue()
+  endif()
+  list(FIND a512_only512 ${name} only)
+  if(only GREATER -1)
+    math(EXPR neon512_checked "${neon512_checked} + 1")
+    if(NOT DEFINED a512_${name}_neon OR NOT a512_${name} STREQUAL a512_${name}_neon)
+      list(APPEND errors "libtrovec512 exports ${name} not as ${name}_neon")
+    endif()
+    if(DEFINED a256_${name}_neon AND a256_${name} STREQUAL a256_${name}_neon)
+      list(APPEND errors "libtrovec exports ${name} as ${name}_neon, which only libtrovec512 exports")
+    endif()
+  elseif(DEFINED a512_${name}_sve)
+    math(EXPR neon512_checked "${neon512_checked} + 1")
+    if(NOT a512_${name} STREQUAL a512_${name}_sve)
+      list(APPEND errors "libtrovec512 exports ${name} not as ${name}_sve")
+    endif()
+  endif()
+endforeach()
+set(neither512 ${a256_neon512} ${a512_neon512})
+list(REMOVE_DUPLICATES neither512)
+list(REMOVE_ITEM neither512 _mm512_castpd_si512)
+if(a512_only512)
+  list(REMOVE_ITEM neither512 ${a512_only512})
+endif()
+foreach(name ${neither512})
+  math(EXPR neon512_checked "${neon512_checked} + 1")
+  foreach(lib 256 512)
+    if(NOT DEFINED a${lib}_kind_${name}_neon OR NOT a${lib}_kind_${name}_neon STREQUAL "t")
+      list(APPEND errors "${name}_neon, which neither build exports, is not a local symbol of libtrovec${lib}")
+    endif()
+    if(NOT DEFINED a${lib}_${name}_sve OR NOT a${lib}_${name} STREQUAL a${lib}_${name}_sve)
+      list(APPEND errors "libtrovec${lib} does not export ${name} as ${name}_sve beside ${name}_neon")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH neither512 neither_count)
+
 list(LENGTH f256 count)
 if(errors)
   string(REPLACE ";" "\n" text "${errors}")
   message(FATAL_ERROR "${text}")
 endif()
 list(LENGTH pending pending_count)
-message(STATUS "${count} functions exported by libtrovec, ${pending_count} of them pending in libtrovec512; ${declared} declarations checked; ${forms} twin exports checked")
+message(STATUS "${count} functions exported by libtrovec, ${pending_count} of them pending in libtrovec512; ${declared} declarations checked; ${forms} twin exports checked; ${neon512_checked} 512-bit NEON classes checked, ${neither_count} forms neither build exports")

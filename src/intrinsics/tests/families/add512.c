@@ -25,11 +25,18 @@ static __m512h model_add_ph(__m512h a, __m512h b, int dir) {
 #define _mm512_add_round_ph(a, b, r) model_add_ph(a, b, tv_ref_rounding_direction(r))
 #endif
 
+TV_NEON_DECL(_mm512_add_epi8)
+TV_NEON_DECL(_mm512_add_epi16)
+TV_NEON_DECL(_mm512_add_epi32)
+TV_NEON_DECL(_mm512_add_epi64)
+TV_NEON_DECL(_mm512_add_ps)
+TV_NEON_DECL(_mm512_add_pd)
+
 static void integer(tv_ctx *t) {
-  ALL512_2(add, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(add, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(add, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
-  ALL512_2(add, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
+  ALL512_2N(add, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(add, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(add, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
+  ALL512_2N(add, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
 }
 
 /* The rounding forms for one rounding argument. */
@@ -55,8 +62,8 @@ static void integer(tv_ctx *t) {
   }
 
 static void floating(tv_ctx *t) {
-  ALL512_2(add, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
-  ALL512_2(add, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  ALL512_2N(add, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  ALL512_2N(add, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
   CASE512_2(_mm512_add_ph, __m512h, TV_LF16, TV_F16)
   ROUNDED(4)
   ROUNDED(8)

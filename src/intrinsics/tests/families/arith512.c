@@ -22,11 +22,18 @@ static __m512h model_abs_ph(__m512h a) {
 #define _mm512_abs_ph(a) model_abs_ph(a)
 #endif
 
+TV_NEON_DECL(_mm512_adds_epi8)
+TV_NEON_DECL(_mm512_adds_epu8)
+TV_NEON_DECL(_mm512_adds_epi16)
+TV_NEON_DECL(_mm512_adds_epu16)
+TV_NEON_DECL(_mm512_permutexvar_epi32)
+TV_NEON_DECL(_mm512_permutexvar_epi64)
+
 static void saturating(tv_ctx *t) {
-  ALL512_2(adds, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(adds, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(adds, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(adds, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(adds, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(adds, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(adds, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(adds, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
   ALL512_2(avg, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
   ALL512_2(avg, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
 }
@@ -57,8 +64,22 @@ static void logic(tv_ctx *t) {
   CASE512_2(_mm512_andnot_si512, __m512i, TV_I64, TV_EXACT)
 }
 
+/* The 32- and 64-bit full permutes, their NEON forms through TV_NEON;
+ * the indices are random bytes, so every element's high bits are set in
+ * some rounds (only the low 4 or 3 bits choose). */
+static void permutes(tv_ctx *t) {
+  for (int r_ = 0; r_ < TV_ROUNDS; r_++) {
+    TV_RAND(__m512i, idx, TV_BYTES);
+    TV_RAND(__m512i, a, TV_I32);
+    __m512i r[2] = {TV_NEON(_mm512_permutexvar_epi32)(idx, a),
+                    TV_NEON(_mm512_permutexvar_epi64)(idx, a)};
+    TV_OUT(t, "_mm512_permutexvar_epi32/epi64", r);
+  }
+}
+
 void tv_family_run(tv_ctx *t) {
   saturating(t);
   absolute(t);
   logic(t);
+  permutes(t);
 }

@@ -52,56 +52,77 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
     TV_OUTK(t, "_mm512_" #op "_" #s, r, K);                                  \
   })
 #define C512_BINARY_PLAIN(op, s, T, L, K)                                    \
+  C512_BINARY_CALL(_mm512_##op##_##s, op, s, T, L, K)
+/* The same through TV_NEON (a NEON form no library exports, reached in the
+ * family's _neon run), with the same records. */
+#define C512_BINARY_PLAIN_N(op, s, T, L, K)                                  \
+  C512_BINARY_CALL(TV_NEON(_mm512_##op##_##s), op, s, T, L, K)
+#define C512_BINARY_CALL(call, op, s, T, L, K)                               \
   TV512_LOOP({                                                               \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r = _mm512_##op##_##s(a, b);                                           \
+    T r = call(a, b);                                                        \
     TV_OUTK(t, "_mm512_" #op "_" #s, r, K);                                  \
   })
 #define C512_BINARY_MASKED(op, s, T, kt, n, L, K)                            \
+  C512_BINARY_MASKED_W(C512_SAME, op, s, T, kt, n, L, K)
+/* The _W forms make every call as W(name): C512_SAME, or TV_NEON for the
+ * NEON forms no library exports (the records stay the same). */
+#define C512_SAME(fn) fn
+#define C512_BINARY_MASKED_W(W, op, s, T, kt, n, L, K)                       \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, src, L);                                                      \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r[2] = {_mm512_mask_##op##_##s(src, (kt)k, a, b), _mm512_maskz_##op##_##s((kt)k, a, b)}; \
+    T r[2] = {W(_mm512_mask_##op##_##s)(src, (kt)k, a, b),                   \
+              W(_mm512_maskz_##op##_##s)((kt)k, a, b)};                      \
     TV_OUTK(t, "_mm512_mask(z)_" #op "_" #s, r, K);                          \
   })
 #define C512_BINARY(op, s, T, kt, n, L, K)                                   \
   C512_BINARY_PLAIN(op, s, T, L, K)                                          \
   C512_BINARY_MASKED(op, s, T, kt, n, L, K)
+#define C512_BINARY_N(op, s, T, kt, n, L, K)                                 \
+  C512_BINARY_PLAIN_N(op, s, T, L, K)                                        \
+  C512_BINARY_MASKED(op, s, T, kt, n, L, K)
 
 /* The _round forms of a binary operation with rounding argument R. */
 #define C512_BINARY_ROUND(op, s, T, kt, n, L, K, R)                          \
+  C512_BINARY_ROUND_W(C512_SAME, op, s, T, kt, n, L, K, R)
+#define C512_BINARY_ROUND_W(W, op, s, T, kt, n, L, K, R)                     \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, src, L);                                                      \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
-    T r[3] = {_mm512_##op##_round_##s(a, b, R),                              \
-              _mm512_mask_##op##_round_##s(src, (kt)k, a, b, R),             \
-              _mm512_maskz_##op##_round_##s((kt)k, a, b, R)};                \
+    T r[3] = {W(_mm512_##op##_round_##s)(a, b, R),                           \
+              W(_mm512_mask_##op##_round_##s)(src, (kt)k, a, b, R),          \
+              W(_mm512_maskz_##op##_round_##s)((kt)k, a, b, R)};             \
     TV_OUTK(t, "_mm512_(mask(z)_)" #op "_round_" #s " " #R, r, K);           \
   })
 
 /* The fused family: plain (a, b, c), mask_ (a, k, b, c), mask3_
  * (a, b, c, k), maskz_ (k, a, b, c), emitted together. */
-#define C512_TERNARY(op, s, T, kt, n, L, K)                                  \
+#define C512_TERNARY(op, s, T, kt, n, L, K) C512_TERNARY_W(C512_SAME, op, s, T, kt, n, L, K)
+#define C512_TERNARY_W(W, op, s, T, kt, n, L, K)                             \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
     TV_RAND(T, c, L);                                                        \
-    T r[4] = {_mm512_##op##_##s(a, b, c), _mm512_mask_##op##_##s(a, (kt)k, b, c), \
-              _mm512_mask3_##op##_##s(a, b, c, (kt)k), _mm512_maskz_##op##_##s((kt)k, a, b, c)}; \
+    T r[4] = {W(_mm512_##op##_##s)(a, b, c), W(_mm512_mask_##op##_##s)(a, (kt)k, b, c), \
+              W(_mm512_mask3_##op##_##s)(a, b, c, (kt)k),                    \
+              W(_mm512_maskz_##op##_##s)((kt)k, a, b, c)};                   \
     TV_OUTK(t, "_mm512_(mask(3|z)_)" #op "_" #s, r, K);                      \
   })
 #define C512_TERNARY_ROUND(op, s, T, kt, n, L, K, R)                         \
+  C512_TERNARY_ROUND_W(C512_SAME, op, s, T, kt, n, L, K, R)
+#define C512_TERNARY_ROUND_W(W, op, s, T, kt, n, L, K, R)                    \
   TV512_MLOOP(n, {                                                           \
     TV_RAND(T, a, L);                                                        \
     TV_RAND(T, b, L);                                                        \
     TV_RAND(T, c, L);                                                        \
-    T r[4] = {_mm512_##op##_round_##s(a, b, c, R),                           \
-              _mm512_mask_##op##_round_##s(a, (kt)k, b, c, R),               \
-              _mm512_mask3_##op##_round_##s(a, b, c, (kt)k, R),              \
-              _mm512_maskz_##op##_round_##s((kt)k, a, b, c, R)};             \
+    T r[4] = {W(_mm512_##op##_round_##s)(a, b, c, R),                        \
+              W(_mm512_mask_##op##_round_##s)(a, (kt)k, b, c, R),            \
+              W(_mm512_mask3_##op##_round_##s)(a, b, c, (kt)k, R),           \
+              W(_mm512_maskz_##op##_round_##s)((kt)k, a, b, c, R)};          \
     TV_OUTK(t, "_mm512_(mask(3|z)_)" #op "_round_" #s " " #R, r, K);         \
   })
 

@@ -41,11 +41,15 @@ static inline uint64_t tv_mask512_case(tv_ctx *t, int i, int n) {
     __typeof__(fn(a)) r = fn(a);                                                             \
     TV_OUTK(t, #fn, r, K);                                                     \
   }
-#define CASE512_2(fn, T, L, K)                                                 \
+#define CASE512_2(fn, T, L, K) CASE512_2_CALL(fn, fn, T, L, K)
+/* The same with the call made through TV_NEON (a NEON form no library
+ * exports, reached in the family's _neon run); the records are fn's. */
+#define CASE512_2N(fn, T, L, K) CASE512_2_CALL(TV_NEON(fn), fn, T, L, K)
+#define CASE512_2_CALL(call, fn, T, L, K)                                      \
   for (int r_ = 0; r_ < TV_ROUNDS; r_++) {                                     \
     TV_RAND(T, a, L);                                                          \
     TV_RAND(T, b, L);                                                          \
-    __typeof__(fn(a, b)) r = fn(a, b);                                                          \
+    __typeof__(fn(a, b)) r = call(a, b);                                       \
     TV_OUTK(t, #fn, r, K);                                                     \
   }
 /* The mask_ (src, k, a[, b]) and maskz_ (k, a[, b]) forms over the edge
@@ -81,6 +85,10 @@ static inline uint64_t tv_mask512_case(tv_ctx *t, int i, int n) {
 /* Plain, mask_ and maskz_ forms of _mm512_<op>_<s>. */
 #define ALL512_2(op, s, T, kt, n, L, K)                                        \
   CASE512_2(_mm512_##op##_##s, T, L, K)                                        \
+  MASK512_2(_mm512_mask_##op##_##s, T, kt, n, L, K)                            \
+  MASKZ512_2(_mm512_maskz_##op##_##s, T, kt, n, L, K)
+#define ALL512_2N(op, s, T, kt, n, L, K)                                       \
+  CASE512_2N(_mm512_##op##_##s, T, L, K)                                       \
   MASK512_2(_mm512_mask_##op##_##s, T, kt, n, L, K)                            \
   MASKZ512_2(_mm512_maskz_##op##_##s, T, kt, n, L, K)
 #define ALL512_1(op, s, T, kt, n, L, K)                                        \

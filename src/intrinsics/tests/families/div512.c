@@ -7,14 +7,23 @@
 
 const char tv_family_name[] = "div512";
 
+TV_NEON_DECL(_mm512_div_ps)
+TV_NEON_DECL(_mm512_div_pd)
+TV_NEON_DECL(_mm512_div_round_ps)
+TV_NEON_DECL(_mm512_div_round_pd)
+TV_NEON_DECL(_mm512_mask_div_round_ps)
+TV_NEON_DECL(_mm512_mask_div_round_pd)
+TV_NEON_DECL(_mm512_maskz_div_round_ps)
+TV_NEON_DECL(_mm512_maskz_div_round_pd)
+
 static void divide(tv_ctx *t) {
-  C512_BINARY(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
-  C512_BINARY(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  C512_BINARY_N(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  C512_BINARY_N(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
 }
 
 #define DIV_ROUND(R)                                                         \
-  C512_BINARY_ROUND(div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)      \
-  C512_BINARY_ROUND(div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
+  C512_BINARY_ROUND_W(TV_NEON, div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
+  C512_BINARY_ROUND_W(TV_NEON, div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
 
 #define COUNT(op, s, kt, n, L)                                               \
   C512_UNARY(op, s, __m512i, L, TV_EXACT)                                    \

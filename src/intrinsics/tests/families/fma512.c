@@ -9,10 +9,156 @@
 
 const char tv_family_name[] = "fma512";
 
+/* The NEON forms no library exports run on the same vectors through
+ * TV_NEON (line fma512_neon); W picks, name by name, which calls go
+ * there. */
+TV_NEON_DECL(_mm512_fmadd_round_ps)
+TV_NEON_DECL(_mm512_mask_fmadd_round_ps)
+TV_NEON_DECL(_mm512_mask3_fmadd_round_ps)
+TV_NEON_DECL(_mm512_maskz_fmadd_round_ps)
+TV_NEON_DECL(_mm512_fmadd_round_pd)
+TV_NEON_DECL(_mm512_mask_fmadd_round_pd)
+TV_NEON_DECL(_mm512_mask3_fmadd_round_pd)
+TV_NEON_DECL(_mm512_maskz_fmadd_round_pd)
+TV_NEON_DECL(_mm512_fmsub_round_ps)
+TV_NEON_DECL(_mm512_mask_fmsub_round_ps)
+TV_NEON_DECL(_mm512_mask3_fmsub_round_ps)
+TV_NEON_DECL(_mm512_maskz_fmsub_round_ps)
+TV_NEON_DECL(_mm512_fmsub_round_pd)
+TV_NEON_DECL(_mm512_mask_fmsub_round_pd)
+TV_NEON_DECL(_mm512_mask3_fmsub_round_pd)
+TV_NEON_DECL(_mm512_maskz_fmsub_round_pd)
+TV_NEON_DECL(_mm512_fnmadd_round_ps)
+TV_NEON_DECL(_mm512_mask_fnmadd_round_ps)
+TV_NEON_DECL(_mm512_mask3_fnmadd_round_ps)
+TV_NEON_DECL(_mm512_maskz_fnmadd_round_ps)
+TV_NEON_DECL(_mm512_fnmadd_round_pd)
+TV_NEON_DECL(_mm512_mask_fnmadd_round_pd)
+TV_NEON_DECL(_mm512_mask3_fnmadd_round_pd)
+TV_NEON_DECL(_mm512_maskz_fnmadd_round_pd)
+TV_NEON_DECL(_mm512_fnmsub_round_ps)
+TV_NEON_DECL(_mm512_mask_fnmsub_round_ps)
+TV_NEON_DECL(_mm512_mask3_fnmsub_round_ps)
+TV_NEON_DECL(_mm512_maskz_fnmsub_round_ps)
+TV_NEON_DECL(_mm512_fnmsub_round_pd)
+TV_NEON_DECL(_mm512_mask_fnmsub_round_pd)
+TV_NEON_DECL(_mm512_mask3_fnmsub_round_pd)
+TV_NEON_DECL(_mm512_maskz_fnmsub_round_pd)
+TV_NEON_DECL(_mm512_fmsubadd_round_ps)
+TV_NEON_DECL(_mm512_mask_fmsubadd_round_ps)
+TV_NEON_DECL(_mm512_mask3_fmsubadd_round_ps)
+TV_NEON_DECL(_mm512_maskz_fmsubadd_round_ps)
+TV_NEON_DECL(_mm512_fmsubadd_round_pd)
+TV_NEON_DECL(_mm512_mask_fmsubadd_round_pd)
+TV_NEON_DECL(_mm512_mask3_fmsubadd_round_pd)
+TV_NEON_DECL(_mm512_maskz_fmsubadd_round_pd)
+TV_NEON_DECL(_mm512_mask_fmaddsub_round_pd)
+TV_NEON_DECL(_mm512_mask3_fmaddsub_round_pd)
+TV_NEON_DECL(_mm512_maskz_fmaddsub_round_pd)
+TV_NEON_DECL(_mm512_fnmadd_ps)
+TV_NEON_DECL(_mm512_fnmadd_pd)
+#define W(fn) W_##fn
+#define W__mm512_fmadd_pd _mm512_fmadd_pd
+#define W__mm512_fmadd_ps _mm512_fmadd_ps
+#define W__mm512_fmadd_round_pd TV_NEON(_mm512_fmadd_round_pd)
+#define W__mm512_fmadd_round_ps TV_NEON(_mm512_fmadd_round_ps)
+#define W__mm512_fmaddsub_pd _mm512_fmaddsub_pd
+#define W__mm512_fmaddsub_ps _mm512_fmaddsub_ps
+#define W__mm512_fmaddsub_round_pd _mm512_fmaddsub_round_pd
+#define W__mm512_fmaddsub_round_ps _mm512_fmaddsub_round_ps
+#define W__mm512_fmsub_pd _mm512_fmsub_pd
+#define W__mm512_fmsub_ps _mm512_fmsub_ps
+#define W__mm512_fmsub_round_pd TV_NEON(_mm512_fmsub_round_pd)
+#define W__mm512_fmsub_round_ps TV_NEON(_mm512_fmsub_round_ps)
+#define W__mm512_fmsubadd_pd _mm512_fmsubadd_pd
+#define W__mm512_fmsubadd_ps _mm512_fmsubadd_ps
+#define W__mm512_fmsubadd_round_pd TV_NEON(_mm512_fmsubadd_round_pd)
+#define W__mm512_fmsubadd_round_ps TV_NEON(_mm512_fmsubadd_round_ps)
+#define W__mm512_fnmadd_pd TV_NEON(_mm512_fnmadd_pd)
+#define W__mm512_fnmadd_ps TV_NEON(_mm512_fnmadd_ps)
+#define W__mm512_fnmadd_round_pd TV_NEON(_mm512_fnmadd_round_pd)
+#define W__mm512_fnmadd_round_ps TV_NEON(_mm512_fnmadd_round_ps)
+#define W__mm512_fnmsub_pd _mm512_fnmsub_pd
+#define W__mm512_fnmsub_ps _mm512_fnmsub_ps
+#define W__mm512_fnmsub_round_pd TV_NEON(_mm512_fnmsub_round_pd)
+#define W__mm512_fnmsub_round_ps TV_NEON(_mm512_fnmsub_round_ps)
+#define W__mm512_mask3_fmadd_pd _mm512_mask3_fmadd_pd
+#define W__mm512_mask3_fmadd_ps _mm512_mask3_fmadd_ps
+#define W__mm512_mask3_fmadd_round_pd TV_NEON(_mm512_mask3_fmadd_round_pd)
+#define W__mm512_mask3_fmadd_round_ps TV_NEON(_mm512_mask3_fmadd_round_ps)
+#define W__mm512_mask3_fmaddsub_pd _mm512_mask3_fmaddsub_pd
+#define W__mm512_mask3_fmaddsub_ps _mm512_mask3_fmaddsub_ps
+#define W__mm512_mask3_fmaddsub_round_pd TV_NEON(_mm512_mask3_fmaddsub_round_pd)
+#define W__mm512_mask3_fmaddsub_round_ps _mm512_mask3_fmaddsub_round_ps
+#define W__mm512_mask3_fmsub_pd _mm512_mask3_fmsub_pd
+#define W__mm512_mask3_fmsub_ps _mm512_mask3_fmsub_ps
+#define W__mm512_mask3_fmsub_round_pd TV_NEON(_mm512_mask3_fmsub_round_pd)
+#define W__mm512_mask3_fmsub_round_ps TV_NEON(_mm512_mask3_fmsub_round_ps)
+#define W__mm512_mask3_fmsubadd_pd _mm512_mask3_fmsubadd_pd
+#define W__mm512_mask3_fmsubadd_ps _mm512_mask3_fmsubadd_ps
+#define W__mm512_mask3_fmsubadd_round_pd TV_NEON(_mm512_mask3_fmsubadd_round_pd)
+#define W__mm512_mask3_fmsubadd_round_ps TV_NEON(_mm512_mask3_fmsubadd_round_ps)
+#define W__mm512_mask3_fnmadd_pd _mm512_mask3_fnmadd_pd
+#define W__mm512_mask3_fnmadd_ps _mm512_mask3_fnmadd_ps
+#define W__mm512_mask3_fnmadd_round_pd TV_NEON(_mm512_mask3_fnmadd_round_pd)
+#define W__mm512_mask3_fnmadd_round_ps TV_NEON(_mm512_mask3_fnmadd_round_ps)
+#define W__mm512_mask3_fnmsub_pd _mm512_mask3_fnmsub_pd
+#define W__mm512_mask3_fnmsub_ps _mm512_mask3_fnmsub_ps
+#define W__mm512_mask3_fnmsub_round_pd TV_NEON(_mm512_mask3_fnmsub_round_pd)
+#define W__mm512_mask3_fnmsub_round_ps TV_NEON(_mm512_mask3_fnmsub_round_ps)
+#define W__mm512_mask_fmadd_pd _mm512_mask_fmadd_pd
+#define W__mm512_mask_fmadd_ps _mm512_mask_fmadd_ps
+#define W__mm512_mask_fmadd_round_pd TV_NEON(_mm512_mask_fmadd_round_pd)
+#define W__mm512_mask_fmadd_round_ps TV_NEON(_mm512_mask_fmadd_round_ps)
+#define W__mm512_mask_fmaddsub_pd _mm512_mask_fmaddsub_pd
+#define W__mm512_mask_fmaddsub_ps _mm512_mask_fmaddsub_ps
+#define W__mm512_mask_fmaddsub_round_pd TV_NEON(_mm512_mask_fmaddsub_round_pd)
+#define W__mm512_mask_fmaddsub_round_ps _mm512_mask_fmaddsub_round_ps
+#define W__mm512_mask_fmsub_pd _mm512_mask_fmsub_pd
+#define W__mm512_mask_fmsub_ps _mm512_mask_fmsub_ps
+#define W__mm512_mask_fmsub_round_pd TV_NEON(_mm512_mask_fmsub_round_pd)
+#define W__mm512_mask_fmsub_round_ps TV_NEON(_mm512_mask_fmsub_round_ps)
+#define W__mm512_mask_fmsubadd_pd _mm512_mask_fmsubadd_pd
+#define W__mm512_mask_fmsubadd_ps _mm512_mask_fmsubadd_ps
+#define W__mm512_mask_fmsubadd_round_pd TV_NEON(_mm512_mask_fmsubadd_round_pd)
+#define W__mm512_mask_fmsubadd_round_ps TV_NEON(_mm512_mask_fmsubadd_round_ps)
+#define W__mm512_mask_fnmadd_pd _mm512_mask_fnmadd_pd
+#define W__mm512_mask_fnmadd_ps _mm512_mask_fnmadd_ps
+#define W__mm512_mask_fnmadd_round_pd TV_NEON(_mm512_mask_fnmadd_round_pd)
+#define W__mm512_mask_fnmadd_round_ps TV_NEON(_mm512_mask_fnmadd_round_ps)
+#define W__mm512_mask_fnmsub_pd _mm512_mask_fnmsub_pd
+#define W__mm512_mask_fnmsub_ps _mm512_mask_fnmsub_ps
+#define W__mm512_mask_fnmsub_round_pd TV_NEON(_mm512_mask_fnmsub_round_pd)
+#define W__mm512_mask_fnmsub_round_ps TV_NEON(_mm512_mask_fnmsub_round_ps)
+#define W__mm512_maskz_fmadd_pd _mm512_maskz_fmadd_pd
+#define W__mm512_maskz_fmadd_ps _mm512_maskz_fmadd_ps
+#define W__mm512_maskz_fmadd_round_pd TV_NEON(_mm512_maskz_fmadd_round_pd)
+#define W__mm512_maskz_fmadd_round_ps TV_NEON(_mm512_maskz_fmadd_round_ps)
+#define W__mm512_maskz_fmaddsub_pd _mm512_maskz_fmaddsub_pd
+#define W__mm512_maskz_fmaddsub_ps _mm512_maskz_fmaddsub_ps
+#define W__mm512_maskz_fmaddsub_round_pd TV_NEON(_mm512_maskz_fmaddsub_round_pd)
+#define W__mm512_maskz_fmaddsub_round_ps _mm512_maskz_fmaddsub_round_ps
+#define W__mm512_maskz_fmsub_pd _mm512_maskz_fmsub_pd
+#define W__mm512_maskz_fmsub_ps _mm512_maskz_fmsub_ps
+#define W__mm512_maskz_fmsub_round_pd TV_NEON(_mm512_maskz_fmsub_round_pd)
+#define W__mm512_maskz_fmsub_round_ps TV_NEON(_mm512_maskz_fmsub_round_ps)
+#define W__mm512_maskz_fmsubadd_pd _mm512_maskz_fmsubadd_pd
+#define W__mm512_maskz_fmsubadd_ps _mm512_maskz_fmsubadd_ps
+#define W__mm512_maskz_fmsubadd_round_pd TV_NEON(_mm512_maskz_fmsubadd_round_pd)
+#define W__mm512_maskz_fmsubadd_round_ps TV_NEON(_mm512_maskz_fmsubadd_round_ps)
+#define W__mm512_maskz_fnmadd_pd _mm512_maskz_fnmadd_pd
+#define W__mm512_maskz_fnmadd_ps _mm512_maskz_fnmadd_ps
+#define W__mm512_maskz_fnmadd_round_pd TV_NEON(_mm512_maskz_fnmadd_round_pd)
+#define W__mm512_maskz_fnmadd_round_ps TV_NEON(_mm512_maskz_fnmadd_round_ps)
+#define W__mm512_maskz_fnmsub_pd _mm512_maskz_fnmsub_pd
+#define W__mm512_maskz_fnmsub_ps _mm512_maskz_fnmsub_ps
+#define W__mm512_maskz_fnmsub_round_pd TV_NEON(_mm512_maskz_fnmsub_round_pd)
+#define W__mm512_maskz_fnmsub_round_ps TV_NEON(_mm512_maskz_fnmsub_round_ps)
+
 #define FUSED(s, T, kt, n, L, K)                                             \
   C512_TERNARY(fmadd, s, T, kt, n, L, K)                                     \
   C512_TERNARY(fmsub, s, T, kt, n, L, K)                                     \
-  C512_TERNARY(fnmadd, s, T, kt, n, L, K)                                    \
+  C512_TERNARY_W(W, fnmadd, s, T, kt, n, L, K)                               \
   C512_TERNARY(fnmsub, s, T, kt, n, L, K)                                    \
   C512_TERNARY(fmaddsub, s, T, kt, n, L, K)                                  \
   C512_TERNARY(fmsubadd, s, T, kt, n, L, K)
@@ -23,18 +169,18 @@ static void fused(tv_ctx *t) {
 }
 
 #define FUSED_ROUND(R)                                                       \
-  C512_TERNARY_ROUND(fmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)   \
-  C512_TERNARY_ROUND(fmsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)   \
-  C512_TERNARY_ROUND(fnmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)  \
-  C512_TERNARY_ROUND(fnmsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)  \
-  C512_TERNARY_ROUND(fmaddsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
-  C512_TERNARY_ROUND(fmsubadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
-  C512_TERNARY_ROUND(fmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)    \
-  C512_TERNARY_ROUND(fmsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)    \
-  C512_TERNARY_ROUND(fnmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)   \
-  C512_TERNARY_ROUND(fnmsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)   \
-  C512_TERNARY_ROUND(fmaddsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R) \
-  C512_TERNARY_ROUND(fmsubadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
+  C512_TERNARY_ROUND_W(W, fmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)   \
+  C512_TERNARY_ROUND_W(W, fmsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)   \
+  C512_TERNARY_ROUND_W(W, fnmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)  \
+  C512_TERNARY_ROUND_W(W, fnmsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R)  \
+  C512_TERNARY_ROUND_W(W, fmaddsub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
+  C512_TERNARY_ROUND_W(W, fmsubadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
+  C512_TERNARY_ROUND_W(W, fmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)    \
+  C512_TERNARY_ROUND_W(W, fmsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)    \
+  C512_TERNARY_ROUND_W(W, fnmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)   \
+  C512_TERNARY_ROUND_W(W, fnmsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)   \
+  C512_TERNARY_ROUND_W(W, fmaddsub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R) \
+  C512_TERNARY_ROUND_W(W, fmsubadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
 
 static void fused_round(tv_ctx *t) { TV512_EACH_ROUNDING(FUSED_ROUND) }
 
@@ -94,8 +240,8 @@ void tv_family_run(tv_ctx *t) {
   fused_round(t);
   _MM_SET_ROUNDING_MODE(_MM_ROUND_DOWN);
   tv_fpcr_resync(t);
-  C512_TERNARY_ROUND(fmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, 4)
-  C512_TERNARY_ROUND(fnmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, 4)
+  C512_TERNARY_ROUND_W(W, fmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, 4)
+  C512_TERNARY_ROUND_W(W, fnmadd, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, 4)
   _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
   tv_fpcr_resync(t);
 }

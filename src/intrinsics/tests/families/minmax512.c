@@ -24,13 +24,42 @@ static void integers(tv_ctx *t) {
   INT(epu64, __mmask8, 8, TV_I64)
 }
 
+/* The floating-point forms through TV_NEON: their NEON forms, which no
+ * library exports, run on the same vectors (minmax512_neon). */
 #define FP(s, T, kt, n, L)                                                   \
-  C512_BINARY(min, s, T, kt, n, L, TV_EXACT)                                 \
-  C512_BINARY(max, s, T, kt, n, L, TV_EXACT)                                 \
-  C512_BINARY_ROUND(min, s, T, kt, n, L, TV_EXACT, 8)                        \
-  C512_BINARY_ROUND(max, s, T, kt, n, L, TV_EXACT, 8)                        \
-  C512_BINARY_ROUND(min, s, T, kt, n, L, TV_EXACT, 4)                        \
-  C512_BINARY_ROUND(max, s, T, kt, n, L, TV_EXACT, 4)
+  C512_BINARY_PLAIN_N(min, s, T, L, TV_EXACT)                                \
+  C512_BINARY_MASKED_W(TV_NEON, min, s, T, kt, n, L, TV_EXACT)               \
+  C512_BINARY_PLAIN_N(max, s, T, L, TV_EXACT)                                \
+  C512_BINARY_MASKED_W(TV_NEON, max, s, T, kt, n, L, TV_EXACT)               \
+  C512_BINARY_ROUND_W(TV_NEON, min, s, T, kt, n, L, TV_EXACT, 8)             \
+  C512_BINARY_ROUND_W(TV_NEON, max, s, T, kt, n, L, TV_EXACT, 8)             \
+  C512_BINARY_ROUND_W(TV_NEON, min, s, T, kt, n, L, TV_EXACT, 4)             \
+  C512_BINARY_ROUND_W(TV_NEON, max, s, T, kt, n, L, TV_EXACT, 4)
+
+TV_NEON_DECL(_mm512_min_ps)
+TV_NEON_DECL(_mm512_mask_min_ps)
+TV_NEON_DECL(_mm512_maskz_min_ps)
+TV_NEON_DECL(_mm512_min_pd)
+TV_NEON_DECL(_mm512_mask_min_pd)
+TV_NEON_DECL(_mm512_maskz_min_pd)
+TV_NEON_DECL(_mm512_max_ps)
+TV_NEON_DECL(_mm512_mask_max_ps)
+TV_NEON_DECL(_mm512_maskz_max_ps)
+TV_NEON_DECL(_mm512_max_pd)
+TV_NEON_DECL(_mm512_mask_max_pd)
+TV_NEON_DECL(_mm512_maskz_max_pd)
+TV_NEON_DECL(_mm512_min_round_ps)
+TV_NEON_DECL(_mm512_mask_min_round_ps)
+TV_NEON_DECL(_mm512_maskz_min_round_ps)
+TV_NEON_DECL(_mm512_min_round_pd)
+TV_NEON_DECL(_mm512_mask_min_round_pd)
+TV_NEON_DECL(_mm512_maskz_min_round_pd)
+TV_NEON_DECL(_mm512_max_round_ps)
+TV_NEON_DECL(_mm512_mask_max_round_ps)
+TV_NEON_DECL(_mm512_maskz_max_round_ps)
+TV_NEON_DECL(_mm512_max_round_pd)
+TV_NEON_DECL(_mm512_mask_max_round_pd)
+TV_NEON_DECL(_mm512_maskz_max_round_pd)
 
 static void floats(tv_ctx *t) {
   FP(ps, __m512, __mmask16, 16, TV_LF32)
@@ -53,11 +82,13 @@ static void grid(tv_ctx *t) {
     __m512d c, d;
     memcpy(&a, x, 64), memcpy(&b, y, 64), memcpy(&c, p, 64), memcpy(&d, q, 64);
     __asm__ volatile("" : : "r"(&a), "r"(&b), "r"(&c), "r"(&d) : "memory");
-    __m512 r[4] = {_mm512_min_ps(a, b), _mm512_max_ps(a, b), _mm512_maskz_min_ps(0xFFFF, b, a),
-                   _mm512_mask_max_ps(a, 0x5A5A, b, a)};
+    __m512 r[4] = {TV_NEON(_mm512_min_ps)(a, b), TV_NEON(_mm512_max_ps)(a, b),
+                   TV_NEON(_mm512_maskz_min_ps)(0xFFFF, b, a),
+                   TV_NEON(_mm512_mask_max_ps)(a, 0x5A5A, b, a)};
     TV_OUT(t, "_mm512_min_ps/_mm512_max_ps grid", r);
-    __m512d s[4] = {_mm512_min_pd(c, d), _mm512_max_pd(c, d), _mm512_maskz_max_pd(0xFF, d, c),
-                    _mm512_mask_min_round_pd(c, 0x3C, d, c, _MM_FROUND_NO_EXC)};
+    __m512d s[4] = {TV_NEON(_mm512_min_pd)(c, d), TV_NEON(_mm512_max_pd)(c, d),
+                    TV_NEON(_mm512_maskz_max_pd)(0xFF, d, c),
+                    TV_NEON(_mm512_mask_min_round_pd)(c, 0x3C, d, c, _MM_FROUND_NO_EXC)};
     TV_OUT(t, "_mm512_min_pd/_mm512_max_pd grid", s);
   }
 }

@@ -8,11 +8,27 @@
 
 const char tv_family_name[] = "mul512";
 
-#define INT2(op, L)                                                          \
+TV_NEON_DECL(_mm512_mul_epi32)
+TV_NEON_DECL(_mm512_mul_epu32)
+TV_NEON_DECL(_mm512_mulhi_epi16)
+TV_NEON_DECL(_mm512_mulhi_epu16)
+TV_NEON_DECL(_mm512_mulhrs_epi16)
+TV_NEON_DECL(_mm512_mullo_epi16)
+TV_NEON_DECL(_mm512_mullo_epi32)
+TV_NEON_DECL(_mm512_mullo_epi64)
+TV_NEON_DECL(_mm512_mullox_epi64)
+TV_NEON_DECL(_mm512_maddubs_epi16)
+TV_NEON_DECL(_mm512_mul_ps)
+TV_NEON_DECL(_mm512_mul_pd)
+
+#define INT2(op, L) INT2_CALL(_mm512_##op, op, L)
+/* Through TV_NEON: the NEON forms no library exports (mul512_neon). */
+#define INT2N(op, L) INT2_CALL(TV_NEON(_mm512_##op), op, L)
+#define INT2_CALL(call, op, L)                                               \
   TV512_LOOP({                                                               \
     TV_RAND(__m512i, a, L);                                                  \
     TV_RAND(__m512i, b, L);                                                  \
-    __m512i r = _mm512_##op(a, b);                                           \
+    __m512i r = call(a, b);                                                  \
     TV_OUT(t, "_mm512_" #op, r);                                             \
   })
 #define INT3(op, L)                                                          \
@@ -35,17 +51,17 @@ const char tv_family_name[] = "mul512";
   })
 
 static void integers(tv_ctx *t) {
-  INT2(mul_epi32, TV_I32)
-  INT2(mul_epu32, TV_I32)
-  INT2(mulhi_epi16, TV_I16)
-  INT2(mulhi_epu16, TV_I16)
-  INT2(mulhrs_epi16, TV_I16)
-  INT2(mullo_epi16, TV_I16)
-  INT2(mullo_epi32, TV_I32)
-  INT2(mullo_epi64, TV_I64)
-  INT2(mullox_epi64, TV_I64)
+  INT2N(mul_epi32, TV_I32)
+  INT2N(mul_epu32, TV_I32)
+  INT2N(mulhi_epi16, TV_I16)
+  INT2N(mulhi_epu16, TV_I16)
+  INT2N(mulhrs_epi16, TV_I16)
+  INT2N(mullo_epi16, TV_I16)
+  INT2N(mullo_epi32, TV_I32)
+  INT2N(mullo_epi64, TV_I64)
+  INT2N(mullox_epi64, TV_I64)
   INT2(madd_epi16, TV_I16)
-  INT2(maddubs_epi16, TV_I8)
+  INT2N(maddubs_epi16, TV_I8)
   INT3(madd52lo_epu64, TV_I64)
   INT3(madd52hi_epu64, TV_I64)
   DOT(dpbusd_epi32, TV_I8)
@@ -62,18 +78,18 @@ static void fixed_edges(tv_ctx *t) {
   int32_t s[16] = {2147483647, -2147483647 - 1, 0, 1, -1, 2147483000, -2147483000, 5,
                    -2147483647 - 1, 2147483647, 7, 0, 1, -1, 3, 2147483647};
   memcpy(&c, s, 64);
-  __m512i r[8] = {_mm512_mulhi_epi16(a, a), _mm512_mulhrs_epi16(a, a), _mm512_madd_epi16(a, a),
+  __m512i r[8] = {TV_NEON(_mm512_mulhi_epi16)(a, a), TV_NEON(_mm512_mulhrs_epi16)(a, a), _mm512_madd_epi16(a, a),
                   _mm512_dpwssd_epi32(c, a, a), _mm512_dpwssds_epi32(c, a, a),
-                  _mm512_mul_epi32(c, c), _mm512_mul_epu32(c, c), _mm512_mullo_epi64(c, c)};
+                  TV_NEON(_mm512_mul_epi32)(c, c), TV_NEON(_mm512_mul_epu32)(c, c), TV_NEON(_mm512_mullo_epi64)(c, c)};
   TV_OUT(t, "products of -32768 and accumulator limits", r);
   memset(&a, 0xFF, 64);
   memset(&b, 0x7F, 64);
-  __m512i q[7] = {_mm512_maddubs_epi16(a, b), _mm512_dpbusds_epi32(c, a, b),
+  __m512i q[7] = {TV_NEON(_mm512_maddubs_epi16)(a, b), _mm512_dpbusds_epi32(c, a, b),
                   _mm512_dpbusd_epi32(c, a, b), _mm512_madd52lo_epu64(c, a, a), _mm512_madd52hi_epu64(c, a, a),
-                  _mm512_mulhi_epu16(a, a), _mm512_mul_epu32(a, a)};
+                  TV_NEON(_mm512_mulhi_epu16)(a, a), TV_NEON(_mm512_mul_epu32)(a, a)};
   TV_OUT(t, "saturating and 52-bit edges", q);
   memset(&b, 0x80, 64);
-  __m512i p[3] = {_mm512_maddubs_epi16(a, b), _mm512_dpbusds_epi32(c, a, b),
+  __m512i p[3] = {TV_NEON(_mm512_maddubs_epi16)(a, b), _mm512_dpbusds_epi32(c, a, b),
                   _mm512_dpbusd_epi32(c, a, b)};
   TV_OUT(t, "255 times -128", p);
 }
@@ -105,8 +121,8 @@ static void dbsad(tv_ctx *t) {
     TV_OUTK(t, "_mm512_mul_round_pd " #R, q, TV_F64);                        \
   })
 static void floats(tv_ctx *t) {
-  C512_BINARY_PLAIN(mul, ps, __m512, TV_LF32, TV_F32)
-  C512_BINARY_PLAIN(mul, pd, __m512d, TV_LF64, TV_F64)
+  C512_BINARY_PLAIN_N(mul, ps, __m512, TV_LF32, TV_F32)
+  C512_BINARY_PLAIN_N(mul, pd, __m512d, TV_LF64, TV_F64)
 }
 
 static void bf16(tv_ctx *t) {
@@ -118,6 +134,39 @@ static void bf16(tv_ctx *t) {
     TV_OUTK(t, "_mm512_dpbf16_ps", r, TV_F32);
   })
 }
+
+/* The masked byte multiply-adds over the edge masks (bit 16 starts the
+ * high half), with saturating pairs mixed in. */
+static void masked_maddubs(tv_ctx *t) {
+  TV512_MLOOP(32, {
+    TV_RAND(__m512i, src, TV_I16);
+    TV_RAND(__m512i, a, TV_I8);
+    TV_RAND(__m512i, b, TV_I8);
+    if (i_ & 1) memset(&a, 0xFF, 32);
+    __m512i r[2] = {_mm512_mask_maddubs_epi16(src, (__mmask32)k, a, b),
+                    _mm512_maskz_maddubs_epi16((__mmask32)k, a, b)};
+    TV_OUT(t, "_mm512_mask(z)_maddubs_epi16", r);
+  })
+}
+
+/* The masked products under each rounding argument, every caller
+ * direction (4 keeps it). */
+#define MASK_MUL_ROUND(R)                                                    \
+  TV512_MLOOP(16, {                                                          \
+    TV_RAND(__m512, s, TV_LF32);                                             \
+    TV_RAND(__m512, a, TV_LF32);                                             \
+    TV_RAND(__m512, b, TV_LF32);                                             \
+    __m512 r[2] = {_mm512_mask_mul_round_ps(s, (__mmask16)k, a, b, R),       \
+                   _mm512_maskz_mul_round_ps((__mmask16)k, a, b, R)};        \
+    TV_OUTK(t, "_mm512_mask(z)_mul_round_ps " #R, r, TV_F32);                \
+    TV_RAND(__m512d, e, TV_LF64);                                            \
+    TV_RAND(__m512d, c, TV_LF64);                                            \
+    TV_RAND(__m512d, d, TV_LF64);                                            \
+    __m512d q[2] = {_mm512_mask_mul_round_pd(e, (__mmask8)k, c, d, R),       \
+                    _mm512_maskz_mul_round_pd((__mmask8)k, c, d, R)};        \
+    TV_OUTK(t, "_mm512_mask(z)_mul_round_pd " #R, q, TV_F64);                \
+  })
+static void masked_mul_round(tv_ctx *t) { TV512_EACH_ROUNDING(MASK_MUL_ROUND) }
 
 void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
@@ -132,4 +181,8 @@ void tv_family_run(tv_ctx *t) {
   _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
   tv_fpcr_resync(t);
   TV_EACH_DIRECTION(t, bf16(t));
+  tv512_rounds = 16;
+  masked_maddubs(t);
+  tv512_rounds = 6;
+  TV_EACH_DIRECTION(t, masked_mul_round(t));
 }

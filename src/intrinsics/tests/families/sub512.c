@@ -23,15 +23,32 @@ static __m512h model_sub_ph(__m512h a, __m512h b, int dir) {
 #define _mm512_sub_round_ph(a, b, r) model_sub_ph(a, b, tv_ref_rounding_direction(r))
 #endif
 
+TV_NEON_DECL(_mm512_sub_epi8)
+TV_NEON_DECL(_mm512_sub_epi16)
+TV_NEON_DECL(_mm512_sub_epi32)
+TV_NEON_DECL(_mm512_sub_epi64)
+TV_NEON_DECL(_mm512_sub_ps)
+TV_NEON_DECL(_mm512_sub_pd)
+TV_NEON_DECL(_mm512_subs_epi8)
+TV_NEON_DECL(_mm512_subs_epi16)
+TV_NEON_DECL(_mm512_subs_epu8)
+TV_NEON_DECL(_mm512_subs_epu16)
+TV_NEON_DECL(_mm512_sub_round_ps)
+TV_NEON_DECL(_mm512_sub_round_pd)
+TV_NEON_DECL(_mm512_mask_sub_round_ps)
+TV_NEON_DECL(_mm512_mask_sub_round_pd)
+TV_NEON_DECL(_mm512_maskz_sub_round_ps)
+TV_NEON_DECL(_mm512_maskz_sub_round_pd)
+
 static void integer(tv_ctx *t) {
-  ALL512_2(sub, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(sub, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(sub, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
-  ALL512_2(sub, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
-  ALL512_2(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(sub, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(sub, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(sub, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
+  ALL512_2N(sub, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
+  ALL512_2N(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2N(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2N(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
 }
 
 #define ROUNDED(r)                                                             \
@@ -40,16 +57,16 @@ static void integer(tv_ctx *t) {
     TV_RAND(__m512, a, TV_LF32);                                               \
     TV_RAND(__m512, b, TV_LF32);                                               \
     TV_RAND(__m512, s, TV_LF32);                                               \
-    __m512 f[3] = {_mm512_sub_round_ps(a, b, r), _mm512_mask_sub_round_ps(s, (__mmask16)k, a, b, r), \
-                   _mm512_maskz_sub_round_ps((__mmask16)k, a, b, r)};          \
+    __m512 f[3] = {TV_NEON(_mm512_sub_round_ps)(a, b, r), TV_NEON(_mm512_mask_sub_round_ps)(s, (__mmask16)k, a, b, r), \
+                   TV_NEON(_mm512_maskz_sub_round_ps)((__mmask16)k, a, b, r)};          \
     TV_OUTK(t, "_mm512_sub_round_ps " #r, f, TV_F32);                          \
-    f[0] = _mm512_sub_round_ps(a, a, r);                                       \
+    f[0] = TV_NEON(_mm512_sub_round_ps)(a, a, r);                                       \
     TV_OUTK(t, "_mm512_sub_round_ps x - x " #r, f[0], TV_F32);                 \
     TV_RAND(__m512d, c, TV_LF64);                                              \
     TV_RAND(__m512d, d, TV_LF64);                                              \
     TV_RAND(__m512d, e, TV_LF64);                                              \
-    __m512d g[3] = {_mm512_sub_round_pd(c, d, r), _mm512_mask_sub_round_pd(e, (__mmask8)k, c, d, r), \
-                    _mm512_maskz_sub_round_pd((__mmask8)k, c, d, r)};          \
+    __m512d g[3] = {TV_NEON(_mm512_sub_round_pd)(c, d, r), TV_NEON(_mm512_mask_sub_round_pd)(e, (__mmask8)k, c, d, r), \
+                    TV_NEON(_mm512_maskz_sub_round_pd)((__mmask8)k, c, d, r)};          \
     TV_OUTK(t, "_mm512_sub_round_pd " #r, g, TV_F64);                          \
     TV_RAND(__m512h, x, TV_LF16);                                              \
     TV_RAND(__m512h, y, TV_LF16);                                              \
@@ -58,8 +75,8 @@ static void integer(tv_ctx *t) {
   }
 
 static void floating(tv_ctx *t) {
-  ALL512_2(sub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
-  ALL512_2(sub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  ALL512_2N(sub, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  ALL512_2N(sub, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
   CASE512_2(_mm512_sub_ph, __m512h, TV_LF16, TV_F16)
   ROUNDED(4)
   ROUNDED(8)
