@@ -130,4 +130,19 @@ static inline uint64_t tv512_mask_case(tv_ctx *t, int i, int n) {
  * suppressed, and the caller's direction. */
 #define TV512_EACH_ROUNDING(M) M(8) M(9) M(10) M(11) M(4)
 
+/* 512-bit loads the compiler cannot see through, so no intrinsic of
+ * constant operands folds at compile time (in the wrong direction). */
+static inline __m512 ld_ps(const void *p) {
+  __m512 v;
+  memcpy(&v, p, 64);
+  __asm__ volatile("" : : "r"(&v) : "memory");
+  return v;
+}
+static inline __m512d ld_pd(const void *p) {
+  __m512d v;
+  memcpy(&v, p, 64);
+  __asm__ volatile("" : : "r"(&v) : "memory");
+  return v;
+}
+
 #endif

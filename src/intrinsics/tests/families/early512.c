@@ -19,20 +19,6 @@ static const uint64_t k_grid_f64[16] = {
     0x7ff8000000000000, 0xfff8000000000001, 0x7ff0000000000001, 0xfff4000000000000,
     0x0000000000000001, 0x800fffffffffffff, 0x7fefffffffffffff, 0x0010000000000000};
 
-/* Loads the compiler cannot see through. */
-static __m512 ld_ps(const void *p) {
-  __m512 v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-static __m512d ld_pd(const void *p) {
-  __m512d v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-
 /* Grid pair s: lane j of a is value j (doubles: value j + 8h), of b value
  * j + s, so the 16 shifts pair every value with every value. */
 #define RANGE_GRID(imm)                                                      \

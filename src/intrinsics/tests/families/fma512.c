@@ -184,21 +184,6 @@ static void fused(tv_ctx *t) {
 
 static void fused_round(tv_ctx *t) { TV512_EACH_ROUNDING(FUSED_ROUND) }
 
-/* Loads the compiler cannot see through, so nothing folds at compile time
- * in the wrong direction. */
-static __m512 ld_ps(const float *p) {
-  __m512 v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-static __m512d ld_pd(const double *p) {
-  __m512d v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-
 /* a = 1 + x, b = 1 - x, c = -1 or +1 by lane: a rounded product would
  * lose the x^2 term the fused step keeps. */
 static void cancellation(tv_ctx *t) {

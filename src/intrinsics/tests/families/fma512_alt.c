@@ -14,19 +14,6 @@ TV_NEON_DECL(_mm512_fmsub_ps)
 TV_NEON_DECL(_mm512_fmsubadd_pd)
 TV_NEON_DECL(_mm512_fnmsub_pd)
 
-static __m512 ld_ps(const void *p) {
-  __m512 v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-static __m512d ld_pd(const void *p) {
-  __m512d v;
-  memcpy(&v, p, 64);
-  __asm__ volatile("" : : "r"(&v) : "memory");
-  return v;
-}
-
 static void emit(tv_ctx *t, const char *what, __m512 a, __m512 b, __m512 c, __m512d e, __m512d f, __m512d g) {
   __m512 r = TV_NEON(_mm512_fmsub_ps)(a, b, c);
   TV_OUTK(t, what, r, TV_F32);
