@@ -112,4 +112,13 @@ static inline uint8x16_t tv_lanemask256(uint32_t k, int width, int h) {
     TV_RETURN_HALVESQ(type, h, TV_ZERO_HALF(k, width, h, q));                \
   }
 
+/* The plain, merge- and zero-masked forms of one lane-wise operation
+ * _mm256_<op> from the one expression q, and the masked pair alone. */
+#define TV_N256_FORMS3(F, type, op, kt, width, q, ...)                       \
+  TV_N256_PLAIN(F, type, _mm256_##op, q, __VA_ARGS__)                        \
+  TV_N256_MASKED(F, type, op, kt, width, q, __VA_ARGS__)
+#define TV_N256_MASKED(F, type, op, kt, width, q, ...)                       \
+  TV_N256_MASK(F, type, op, kt, width, q, __VA_ARGS__)                       \
+  TV_N256_MASKZ(F, type, op, kt, width, q, __VA_ARGS__)
+
 #endif

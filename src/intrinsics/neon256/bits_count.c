@@ -21,10 +21,7 @@ static inline uint64x2_t tv_clz64(uint8x16_t q) {
 }
 
 /* The plain, merge- and zero-masked forms of one count. */
-#define TV_COUNT256(op, kt, width, q)                                        \
-  TV_N256_PLAIN(TV_NEON256, __m256i, _mm256_##op, q, __m256i a)              \
-  TV_N256_MASK(TV_NEON256, __m256i, op, kt, width, q, __m256i a)             \
-  TV_N256_MASKZ(TV_NEON256, __m256i, op, kt, width, q, __m256i a)
+#define TV_COUNT256(op, kt, width, q) TV_N256_FORMS3(TV_NEON256, __m256i, op, kt, width, q, __m256i a)
 TV_COUNT256(popcnt_epi8, __mmask32, 8, TV_POP8(TV_AQ))
 TV_COUNT256(popcnt_epi16, __mmask16, 16, TV_POP16(TV_AQ))
 TV_COUNT256(popcnt_epi32, __mmask8, 32, TV_POP32(TV_AQ))

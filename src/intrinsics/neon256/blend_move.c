@@ -38,10 +38,7 @@ TV_N256_PLAIN(TV_NEON256, __m256i, _mm256_blend_epi32,
 #define TV_DUP_PD(a) vtrn1q_u64(vreinterpretq_u64_u8(TV_HALFQ(a, h)), vreinterpretq_u64_u8(TV_HALFQ(a, h)))
 #define TV_DUP_HI_PS(a) vtrn2q_u32(vreinterpretq_u32_u8(TV_HALFQ(a, h)), vreinterpretq_u32_u8(TV_HALFQ(a, h)))
 #define TV_DUP_LO_PS(a) vtrn1q_u32(vreinterpretq_u32_u8(TV_HALFQ(a, h)), vreinterpretq_u32_u8(TV_HALFQ(a, h)))
-#define TV_DUP_MOVE(op, type, w, q)                                          \
-  TV_N256_PLAIN(TV_NEON256, type, _mm256_##op, q, type a)                    \
-  TV_N256_MASK(TV_NEON256, type, op, __mmask8, w, q, type a)                 \
-  TV_N256_MASKZ(TV_NEON256, type, op, __mmask8, w, q, type a)
+#define TV_DUP_MOVE(op, type, w, q) TV_N256_FORMS3(TV_NEON256, type, op, __mmask8, w, q, type a)
 TV_DUP_MOVE(movedup_pd, __m256d, 64, TV_DUP_PD(a))
 TV_DUP_MOVE(movehdup_ps, __m256, 32, TV_DUP_HI_PS(a))
 TV_DUP_MOVE(moveldup_ps, __m256, 32, TV_DUP_LO_PS(a))

@@ -62,6 +62,4 @@ TV_NEON256(__m256d, _mm256_round_pd, (__m256d a, int rounding)) {
 /* Range with x86's rules for NaNs, signed zeros and equal magnitudes
  * (tv_range_u32); imm bits 4 and up do nothing. */
 #define TV_RANGE_PS tv_range_u32(TV_V(u32, a), TV_V(u32, b), (unsigned)imm)
-TV_N256_PLAIN(TV_NEON256, __m256, _mm256_range_ps, TV_RANGE_PS, __m256 a, __m256 b, int imm)
-TV_N256_MASK(TV_NEON256, __m256, range_ps, __mmask8, 32, TV_RANGE_PS, __m256 a, __m256 b, int imm)
-TV_N256_MASKZ(TV_NEON256, __m256, range_ps, __mmask8, 32, TV_RANGE_PS, __m256 a, __m256 b, int imm)
+TV_N256_FORMS3(TV_NEON256, __m256, range_ps, __mmask8, 32, TV_RANGE_PS, __m256 a, __m256 b, int imm)

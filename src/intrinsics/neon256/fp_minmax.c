@@ -27,9 +27,7 @@ TV_MM_SELECT(f64, float64x2_t)
 
 #define TV_MM_Q(op, view) tv_n_##op##_##view(TV_V(view, a), TV_V(view, b))
 #define TV_MM_FORMS(op, sfx, type, kt, view, w)                              \
-  TV_N256_PLAIN(TV_NEON256, type, _mm256_##op##_##sfx, TV_MM_Q(op, view), type a, type b) \
-  TV_N256_MASK(TV_NEON256, type, op##_##sfx, kt, w, TV_MM_Q(op, view), type a, type b) \
-  TV_N256_MASKZ(TV_NEON256, type, op##_##sfx, kt, w, TV_MM_Q(op, view), type a, type b)
+  TV_N256_FORMS3(TV_NEON256, type, op##_##sfx, kt, w, TV_MM_Q(op, view), type a, type b)
 #define TV_MIN_MAX(sfx, type, kt, view, w)                                   \
   TV_MM_FORMS(min, sfx, type, kt, view, w)                                   \
   TV_MM_FORMS(max, sfx, type, kt, view, w)

@@ -35,7 +35,7 @@ TV_N256_MASKZ(TV_NEON256_ONLY, __m256i, adds_epu16, __mmask16, 16, vqaddq_u16(TV
 
 /* Absolute value, wrapping: the most negative value stays itself. */
 #define TV_ABS(bits, kt)                                                      \
-  TV_I256_FORMS(TV_NEON256, TV_NEON256, __m256i, abs_epi##bits, kt, bits,     \
+  TV_N256_FORMS3(TV_NEON256, __m256i, abs_epi##bits, kt, bits,     \
                 vabsq_s##bits(TV_IA(s##bits)), __m256i a)
 TV_ABS(8, __mmask32)
 TV_ABS(16, __mmask16)

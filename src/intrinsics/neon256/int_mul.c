@@ -62,5 +62,5 @@ TV_NEON256_ONLY(__m256i, _mm256_mpsadbw_epu8, (__m256i a, __m256i b, int imm)) {
 }
 
 /* Double-block sums under a mask: each half's sums, blended. */
-TV_I256_MASKED(TV_NEON256, __m256i, dbsad_epu8, __mmask16, 16,
+TV_N256_MASKED(TV_NEON256, __m256i, dbsad_epu8, __mmask16, 16,
                _mm_dbsad_epu8(TV_HALF(a, h), TV_HALF(b, h), imm), __m256i a, __m256i b, int imm)

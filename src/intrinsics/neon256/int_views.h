@@ -18,22 +18,11 @@
 #define TV_IQ_u64 uint64x2_t
 #define TV_IQ_s64 int64x2_t
 
-/* _mm256_<op>, _mm256_mask_<op> and _mm256_maskz_<op> of one expression q
- * of the half h; the plain form's export class is P, the masked ones' M. */
-#define TV_I256_FORMS(P, M, type, op, kt, width, q, ...)                      \
-  TV_N256_PLAIN(P, type, _mm256_##op, q, __VA_ARGS__)                         \
-  TV_N256_MASK(M, type, op, kt, width, q, __VA_ARGS__)                        \
-  TV_N256_MASKZ(M, type, op, kt, width, q, __VA_ARGS__)
-/* The merge- and zero-masked forms only. */
-#define TV_I256_MASKED(M, type, op, kt, width, q, ...)                        \
-  TV_N256_MASK(M, type, op, kt, width, q, __VA_ARGS__)                        \
-  TV_N256_MASKZ(M, type, op, kt, width, q, __VA_ARGS__)
-
 /* Two-operand and one-operand integer forms, all three hidden twins. */
 #define TV_I256_ALL2(op, kt, width, q)                                        \
-  TV_I256_FORMS(TV_NEON256, TV_NEON256, __m256i, op, kt, width, q, __m256i a, __m256i b)
+  TV_N256_FORMS3(TV_NEON256, __m256i, op, kt, width, q, __m256i a, __m256i b)
 #define TV_I256_MASKED2(op, kt, width, q)                                     \
-  TV_I256_MASKED(TV_NEON256, __m256i, op, kt, width, q, __m256i a, __m256i b)
+  TV_N256_MASKED(TV_NEON256, __m256i, op, kt, width, q, __m256i a, __m256i b)
 #define TV_I256_PLAIN2(name, q) TV_N256_PLAIN(TV_NEON256, __m256i, name, q, __m256i a, __m256i b)
 
 #endif

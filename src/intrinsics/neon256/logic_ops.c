@@ -18,7 +18,7 @@
 #define TV_LOGIC_PLAIN_(F, type, w, name, q) TV_N256_PLAIN(F, type, name, q, type a, type b)
 #define TV_LOGIC_CALL(m, ...) m(__VA_ARGS__)
 #define TV_LOGIC_PLAIN(F, op, sfx, q) TV_LOGIC_CALL(TV_LOGIC_PLAIN_, F, TV_LT_##sfx, _mm256_##op##_##sfx, q)
-#define TV_LOGIC_MASKED_(F, type, w, op, q) TV_I256_MASKED(F, type, op, __mmask8, w, q, type a, type b)
+#define TV_LOGIC_MASKED_(F, type, w, op, q) TV_N256_MASKED(F, type, op, __mmask8, w, q, type a, type b)
 #define TV_LOGIC_MASKED(F, op, sfx, q) TV_LOGIC_CALL(TV_LOGIC_MASKED_, F, TV_LT_##sfx, op##_##sfx, q)
 
 TV_LOGIC_PLAIN(TV_NEON256, and, ps, TV_L_AND)

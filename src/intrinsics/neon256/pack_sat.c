@@ -13,10 +13,7 @@
 #define TV_PACKUS32(h) TV_PACK(h, vqmovun_s32, s32, u16)
 
 /* Each form and its write-masked and zero-masked forms (per narrow lane). */
-#define TV_PACK3(op, kt, w, q)                                               \
-  TV_N256_PLAIN(TV_NEON256, __m256i, _mm256_##op, q, __m256i a, __m256i b)   \
-  TV_N256_MASK(TV_NEON256, __m256i, op, kt, w, q, __m256i a, __m256i b)      \
-  TV_N256_MASKZ(TV_NEON256, __m256i, op, kt, w, q, __m256i a, __m256i b)
+#define TV_PACK3(op, kt, w, q) TV_N256_FORMS3(TV_NEON256, __m256i, op, kt, w, q, __m256i a, __m256i b)
 TV_PACK3(packs_epi16, __mmask32, 8, TV_PACKS16(h))
 TV_PACK3(packus_epi16, __mmask32, 8, TV_PACKUS16(h))
 TV_PACK3(packs_epi32, __mmask16, 16, TV_PACKS32(h))

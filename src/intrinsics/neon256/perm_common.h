@@ -45,11 +45,5 @@ static inline uint8x16_t tv_iota16(void) {
 #define TV_TABLE32(v) ((uint8x16x2_t){{TV_HALFQ(v, 0), TV_HALFQ(v, 1)}})
 #define TV_TABLE64(v, w) ((uint8x16x4_t){{TV_HALFQ(v, 0), TV_HALFQ(v, 1), TV_HALFQ(w, 0), TV_HALFQ(w, 1)}})
 
-/* A plain form with its merge- and zero-masked forms (src, k first); F
- * as in TV_N256_PLAIN. */
-#define TV_N256_FORMS3(F, type, op, kt, width, q, ...)                       \
-  TV_N256_PLAIN(F, type, _mm256_##op, q, __VA_ARGS__)                        \
-  TV_N256_MASK(F, type, op, kt, width, q, __VA_ARGS__)                       \
-  TV_N256_MASKZ(F, type, op, kt, width, q, __VA_ARGS__)
 
 #endif

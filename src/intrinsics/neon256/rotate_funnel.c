@@ -32,10 +32,7 @@
 
 #define TV_SK32 __mmask8
 #define TV_SK64 __mmask8
-#define TV_ROTATE_FORMS(op, W, X, q)                                         \
-  TV_N256_PLAIN(TV_NEON256, __m256i, _mm256_##op##_epi##W, q, __m256i a, X)  \
-  TV_N256_MASK(TV_NEON256, __m256i, op##_epi##W, TV_SK##W, W, q, __m256i a, X) \
-  TV_N256_MASKZ(TV_NEON256, __m256i, op##_epi##W, TV_SK##W, W, q, __m256i a, X)
+#define TV_ROTATE_FORMS(op, W, X, q) TV_N256_FORMS3(TV_NEON256, __m256i, op##_epi##W, TV_SK##W, W, q, __m256i a, X)
 /* A right rotate by an immediate s is the left rotate by -s modulo W. */
 #define TV_ROTATES(W)                                                        \
   TV_ROTATE_FORMS(rol, W, int imm, TV_FUNNEL_L_IMM(W, TV_HU(W, a), TV_HU(W, a), TV_IMM(W, imm))) \

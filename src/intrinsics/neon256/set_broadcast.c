@@ -16,8 +16,7 @@ TV_ZERO_FORM(_mm256_setzero_pd, __m256d)
 #define TV_SET1(sfx, type, at, q)                                            \
   TV_N256_PLAIN(TV_NEON256, type, _mm256_set1_##sfx, q, at a)
 #define TV_SET1_MASKED(sfx, kt, w, at, q)                                    \
-  TV_N256_MASK(TV_NEON256, __m256i, set1_##sfx, kt, w, q, at a)              \
-  TV_N256_MASKZ(TV_NEON256, __m256i, set1_##sfx, kt, w, q, at a)
+  TV_N256_MASKED(TV_NEON256, __m256i, set1_##sfx, kt, w, q, at a)
 TV_SET1(epi8, __m256i, char, vdupq_n_u8((uint8_t)a))
 TV_SET1(epi16, __m256i, short, vdupq_n_u16((uint16_t)a))
 TV_SET1(epi32, __m256i, int, vdupq_n_u32((uint32_t)a))
