@@ -55,12 +55,6 @@ const Form kForms[] = {
     {"_mm256_udivrem_epi32 remainder", DivremRemainder<__m256i, _mm256_udivrem_epi32>, 32, false, true, kDividend, kDividend, false},
 };
 
-uint64_t Get(const __m256i &v, int bits, int i) {
-  uint64_t x = 0;
-  std::memcpy(&x, v.__u8 + i * bits / 8, bits / 8);
-  return x;
-}
-void Set(__m256i &v, int bits, int i, uint64_t x) { std::memcpy(v.__u8 + i * bits / 8, &x, bits / 8); }
 
 // Random lanes with the edges mixed in: 1, -1, the minimum and maximum,
 // values next to 2^24 (single precision's last exact integers), 2^31 and
@@ -90,14 +84,14 @@ TEST(Div256, NonZeroDivisorsGiveTheExactResult) {
       for (int i = 0; i < lanes; i++) {
         uint64_t x = Edgy(rng, f.bits) & mask, y = Edgy(rng, f.bits) & mask;
         if (y == 0 || (f.min_saturates && x == min && y == mask)) y = 3;
-        Set(a, f.bits, i, x);
-        Set(b, f.bits, i, y);
+        SetBits(a, f.bits, i, x);
+        SetBits(b, f.bits, i, y);
       }
       const __m256i r = f.fn(a, b);
       for (int i = 0; i < lanes; i++)
-        ASSERT_EQ(Get(r, f.bits, i), ExactDivision(Get(a, f.bits, i), Get(b, f.bits, i), f.bits, f.is_signed,
+        ASSERT_EQ(GetBits(r, f.bits, i), ExactDivision(GetBits(a, f.bits, i), GetBits(b, f.bits, i), f.bits, f.is_signed,
                                                    f.remainder))
-            << f.name << " lane " << i << ": " << Get(a, f.bits, i) << " / " << Get(b, f.bits, i);
+            << f.name << " lane " << i << ": " << GetBits(a, f.bits, i) << " / " << GetBits(b, f.bits, i);
     }
   }
 }
@@ -121,15 +115,11 @@ TEST(Div256, ZeroDivisorsAndMinimumByMinusOne) {
   for (const auto &f : kForms) {
     const int lanes = 256 / f.bits;
     const uint64_t mask = LaneMask(f.bits), min = 1ull << (f.bits - 1);
-    const uint64_t dividends[] = {7, mask, min, 0, min - 1, 100};
     __m256i a, b;
-    for (int i = 0; i < lanes; i++) {
-      Set(a, f.bits, i, i % 4 == 3 ? min : dividends[i % 6]);
-      Set(b, f.bits, i, i % 4 == 3 ? mask : i % 4 == 2 ? 5 : 0);
-    }
+    SetDivisionEdges(a, b, f.bits);
     const __m256i r = f.fn(a, b);
     for (int i = 0; i < lanes; i++) {
-      const uint64_t x = Get(a, f.bits, i), y = Get(b, f.bits, i);
+      const uint64_t x = GetBits(a, f.bits, i), y = GetBits(b, f.bits, i);
       uint64_t want;
       if (y == 0)
         want = ByZeroResult(f, x);
@@ -137,7 +127,7 @@ TEST(Div256, ZeroDivisorsAndMinimumByMinusOne) {
         want = f.remainder ? mask : 0x7FFFFFFF;
       else
         want = ExactDivision(x, y, f.bits, f.is_signed, f.remainder);
-      EXPECT_EQ(Get(r, f.bits, i), want) << f.name << " lane " << i << ": " << x << " / " << y;
+      EXPECT_EQ(GetBits(r, f.bits, i), want) << f.name << " lane " << i << ": " << x << " / " << y;
     }
   }
 }

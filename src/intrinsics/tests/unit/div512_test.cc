@@ -38,12 +38,6 @@ const Div512 kForms[] = {
 };
 
 uint64_t Mask(int bits) { return LaneMask(bits); }
-uint64_t Get(const __m512i &v, int bits, int i) {
-  uint64_t x = 0;
-  std::memcpy(&x, v.__u8 + i * bits / 8, bits / 8);
-  return x;
-}
-void Set(__m512i &v, int bits, int i, uint64_t x) { std::memcpy(v.__u8 + i * bits / 8, &x, bits / 8); }
 uint64_t Exact(const Div512 &f, uint64_t a, uint64_t b) { return ExactDivision(a, b, f.bits, f.is_signed); }
 uint64_t Edgy(std::mt19937_64 &rng, int bits) {
   const uint64_t top = 1ull << (bits - 1);
@@ -65,13 +59,13 @@ TEST(Div512, NonZeroDivisorsGiveTheExactQuotient) {
       __m512i a, b;
       for (int i = 0; i < lanes; i++) {
         uint64_t y = Edgy(rng, f.bits) & Mask(f.bits);
-        Set(a, f.bits, i, Edgy(rng, f.bits));
-        Set(b, f.bits, i, y ? y : 3);
+        SetBits(a, f.bits, i, Edgy(rng, f.bits));
+        SetBits(b, f.bits, i, y ? y : 3);
       }
       const __m512i q = f.fn(a, b);
       for (int i = 0; i < lanes; i++)
-        ASSERT_EQ(Get(q, f.bits, i), Exact(f, Get(a, f.bits, i), Get(b, f.bits, i)))
-            << f.name << " lane " << i << ": " << Get(a, f.bits, i) << " / " << Get(b, f.bits, i);
+        ASSERT_EQ(GetBits(q, f.bits, i), Exact(f, GetBits(a, f.bits, i), GetBits(b, f.bits, i)))
+            << f.name << " lane " << i << ": " << GetBits(a, f.bits, i) << " / " << GetBits(b, f.bits, i);
     }
   }
 }
@@ -83,13 +77,13 @@ TEST(Div512, ZeroDivisorGivesZeroAndMinimumByMinusOneGivesTheMinimum) {
     const uint64_t min = f.is_signed ? 1ull << (f.bits - 1) : Mask(f.bits);
     __m512i a, b;
     for (int i = 0; i < lanes; i++) {
-      Set(a, f.bits, i, i % 3 == 0 ? 100 : min);
-      Set(b, f.bits, i, i % 3 == 0 ? 0 : i % 3 == 1 ? Mask(f.bits) : 0);
+      SetBits(a, f.bits, i, i % 3 == 0 ? 100 : min);
+      SetBits(b, f.bits, i, i % 3 == 0 ? 0 : i % 3 == 1 ? Mask(f.bits) : 0);
     }
     const __m512i q = f.fn(a, b);
     for (int i = 0; i < lanes; i++) {
       const uint64_t want = i % 3 == 1 ? (f.is_signed ? min : 1) : 0;
-      EXPECT_EQ(Get(q, f.bits, i), want) << f.name << " lane " << i;
+      EXPECT_EQ(GetBits(q, f.bits, i), want) << f.name << " lane " << i;
     }
   }
 }
@@ -155,14 +149,14 @@ TEST(Div512, NarrowedFormsAreExactForNonZeroDivisors) {
       __m512i a, b;
       for (int i = 0; i < lanes; i++) {
         uint64_t y = Edgy(rng, f.bits) & Mask(f.bits);
-        Set(a, f.bits, i, Edgy(rng, f.bits));
-        Set(b, f.bits, i, y ? y : 3);
+        SetBits(a, f.bits, i, Edgy(rng, f.bits));
+        SetBits(b, f.bits, i, y ? y : 3);
       }
       const __m512i r = f.fn(a, b);
       for (int i = 0; i < lanes; i++) {
-        const uint64_t x = Get(a, f.bits, i) & Mask(f.bits), y = Get(b, f.bits, i);
+        const uint64_t x = GetBits(a, f.bits, i) & Mask(f.bits), y = GetBits(b, f.bits, i);
         if (f.min_gives_minus_one && x == min && y == Mask(f.bits)) continue;
-        ASSERT_EQ(Get(r, f.bits, i), ExactDivision(x, y, f.bits, f.is_signed, f.remainder))
+        ASSERT_EQ(GetBits(r, f.bits, i), ExactDivision(x, y, f.bits, f.is_signed, f.remainder))
             << f.name << " lane " << i << ": " << x << " / " << y;
       }
     }
@@ -175,15 +169,11 @@ TEST(Div512, NarrowedFormsZeroDivisorsAndMinimumByMinusOne) {
   for (const auto &f : kNarrowed) {
     const int lanes = 512 / f.bits;
     const uint64_t mask = Mask(f.bits), min = 1ull << (f.bits - 1);
-    const uint64_t dividends[] = {7, mask, min, 0, min - 1, 100};
     __m512i a, b;
-    for (int i = 0; i < lanes; i++) {
-      Set(a, f.bits, i, i % 4 == 3 ? min : dividends[i % 6]);
-      Set(b, f.bits, i, i % 4 == 3 ? mask : i % 4 == 2 ? 5 : 0);
-    }
+    SetDivisionEdges(a, b, f.bits);
     const __m512i r = f.fn(a, b);
     for (int i = 0; i < lanes; i++) {
-      const uint64_t x = Get(a, f.bits, i), y = Get(b, f.bits, i);
+      const uint64_t x = GetBits(a, f.bits, i), y = GetBits(b, f.bits, i);
       uint64_t want;
       if (y == 0 && f.by_zero == kDividend) {
         want = x;
@@ -198,7 +188,7 @@ TEST(Div512, NarrowedFormsZeroDivisorsAndMinimumByMinusOne) {
       } else {
         want = ExactDivision(x, y, f.bits, f.is_signed, f.remainder);
       }
-      EXPECT_EQ(Get(r, f.bits, i), want) << f.name << " lane " << i << ": " << x << " / " << y;
+      EXPECT_EQ(GetBits(r, f.bits, i), want) << f.name << " lane " << i << ": " << x << " / " << y;
     }
   }
 }

@@ -79,6 +79,29 @@ inline uint64_t LaneMask(int bits) { return bits == 64 ? ~0ull : (1ull << bits) 
 inline int64_t LaneSigned(uint64_t x, int bits) {
   return bits == 64 ? int64_t(x) : int64_t(x << (64 - bits)) >> (64 - bits);
 }
+// Lane i of `bits` bits of a vector, as a pattern in a uint64_t, and back.
+template <typename V>
+uint64_t GetBits(const V &v, int bits, int i) {
+  uint64_t x = 0;
+  std::memcpy(&x, v.__u8 + i * bits / 8, bits / 8);
+  return x;
+}
+template <typename V>
+void SetBits(V &v, int bits, int i, uint64_t x) {
+  std::memcpy(v.__u8 + i * bits / 8, &x, bits / 8);
+}
+// The division edge rows, one per lane so every lane position of every
+// part is covered: dividends over a zero divisor in lanes i % 4 of 0 and
+// 1, over 5 in lanes of 2, and the minimum over -1 in lanes of 3.
+template <typename V>
+void SetDivisionEdges(V &a, V &b, int bits) {
+  const uint64_t mask = LaneMask(bits), min = 1ull << (bits - 1);
+  const uint64_t dividends[] = {7, mask, min, 0, min - 1, 100};
+  for (int i = 0; i < int(sizeof(V)) * 8 / bits; i++) {
+    SetBits(a, bits, i, i % 4 == 3 ? min : dividends[i % 6]);
+    SetBits(b, bits, i, i % 4 == 3 ? mask : i % 4 == 2 ? 5 : 0);
+  }
+}
 // The reference of every vector division: the exact truncating quotient
 // (or remainder, with the sign of the dividend) of two lane patterns, read
 // signed or unsigned, wrapped to the lane (the minimum divided by -1 gives
