@@ -1,5 +1,5 @@
 /* 512-bit floating-point division (plain, masked and with rounding
- * arguments, under each MXCSR direction) and the leading-zero and
+ * arguments, each under every MXCSR direction) and the leading-zero and
  * population counts, against x86 silicon (AVX-512F/CD/VPOPCNTDQ/BITALG).
  * The integer divisions have no x86 instruction: tests/unit holds them
  * against exact integer arithmetic. */
@@ -25,6 +25,8 @@ static void divide(tv_ctx *t) {
   C512_BINARY_ROUND_W(TV_NEON, div, ps, __m512, __mmask16, 16, TV_LF32, TV_F32, R) \
   C512_BINARY_ROUND_W(TV_NEON, div, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, R)
 
+static void divide_round(tv_ctx *t) { TV512_EACH_ROUNDING(DIV_ROUND) }
+
 #define COUNT(op, s, kt, n, L)                                               \
   C512_UNARY(op, s, __m512i, L, TV_EXACT)                                    \
   C512_UNARY_MASKED(op, s, __m512i, kt, n, L, TV_EXACT)
@@ -41,11 +43,10 @@ static void counts(tv_ctx *t) {
 void tv_family_run(tv_ctx *t) {
   tv512_rounds = 8;
   TV_EACH_DIRECTION(t, divide(t));
-  _MM_SET_ROUNDING_MODE(_MM_ROUND_DOWN);
-  tv_fpcr_resync(t);
-  TV512_EACH_ROUNDING(DIV_ROUND)
-  _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
-  tv_fpcr_resync(t);
+  /* 4 follows the caller's direction, 8 to 11 override it: each under
+   * all four. */
+  tv512_rounds = 4;
+  TV_EACH_DIRECTION(t, divide_round(t));
   tv512_rounds = 16;
   counts(t);
 }

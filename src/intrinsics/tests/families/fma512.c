@@ -2,7 +2,7 @@
  * silicon (AVX-512F): fmadd, fmsub, fnmadd, fnmsub, fmaddsub and fmsubadd,
  * plain and in their mask_, mask3_ and maskz_ forms, under each MXCSR
  * direction; their _round forms with every direction argument (8 to 11)
- * and the caller's (4) under a caller direction other than nearest; and
+ * and the caller's (4) under each caller direction; and
  * operands whose product nearly cancels c, so a second rounding would
  * show. */
 #include "arith512_cases.h"
@@ -219,10 +219,11 @@ void tv_family_run(tv_ctx *t) {
   tv512_rounds = 6;
   TV_EACH_DIRECTION(t, fused(t));
   TV_EACH_DIRECTION(t, cancellation(t));
+  /* Every rounding argument under every caller direction: 4 follows it,
+   * 8 to 11 override it. */
+  tv512_rounds = 3;
+  TV_EACH_DIRECTION(t, fused_round(t));
   tv512_rounds = 4;
-  _MM_SET_ROUNDING_MODE(_MM_ROUND_UP);
-  tv_fpcr_resync(t);
-  fused_round(t);
   _MM_SET_ROUNDING_MODE(_MM_ROUND_DOWN);
   tv_fpcr_resync(t);
   C512_TERNARY_ROUND_W(W, fmadd, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64, 4)
