@@ -164,6 +164,16 @@ typedef enum { _MM_DOWNCONV_PD_NONE = 0 } _MM_DOWNCONV_PD_ENUM;
     (row3) = _mm_movehl_ps(__t3, __t2);                                      \
   } while (0)
 
+/* Element selection for the SSE4.1 float insert and extract. */
+#define _MM_MK_INSERTPS_NDX(src, dst, zmask) (((src) << 6) | ((dst) << 4) | (zmask))
+#define _MM_EXTRACT_FLOAT(dst, src, ndx)                                     \
+  do {                                                                       \
+    __m128 __s = (src);                                                      \
+    (dst) = _mm_cvtss_f32(_mm_shuffle_ps(__s, __s, (ndx) & 3));              \
+  } while (0)
+#define _MM_PICK_OUT_PS(src, ndx)                                            \
+  _mm_insert_ps(_mm_setzero_ps(), (src), _MM_MK_INSERTPS_NDX((ndx), 0, 0x0e))
+
 /* Rounding operands. */
 #define _MM_FROUND_TO_NEAREST_INT 0x00
 #define _MM_FROUND_TO_NEG_INF 0x01
@@ -239,6 +249,28 @@ typedef enum {
   _MM_CMPINT_NLE = 6,
   _MM_CMPINT_GT = 6
 } _MM_CMPINT_ENUM;
+
+/* Shuffle controls of the 32-bit shuffles within 128-bit lanes, as x86
+ * spells them: one letter per result element, highest first, naming the
+ * source element (A lowest), so _MM_PERM_DCBA (0xE4) is the identity. */
+#define TV_PERM1_(p, v) _MM_PERM_##p##A = 4 * (v), _MM_PERM_##p##B = 4 * (v) + 1, \
+                        _MM_PERM_##p##C = 4 * (v) + 2, _MM_PERM_##p##D = 4 * (v) + 3,
+#define TV_PERM2_(p, v) TV_PERM1_(p##A, 4 * (v)) TV_PERM1_(p##B, 4 * (v) + 1) \
+                        TV_PERM1_(p##C, 4 * (v) + 2) TV_PERM1_(p##D, 4 * (v) + 3)
+#define TV_PERM3_(p, v) TV_PERM2_(p##A, 4 * (v)) TV_PERM2_(p##B, 4 * (v) + 1) \
+                        TV_PERM2_(p##C, 4 * (v) + 2) TV_PERM2_(p##D, 4 * (v) + 3)
+typedef enum { TV_PERM3_(A, 0) TV_PERM3_(B, 1) TV_PERM3_(C, 2) TV_PERM3_(D, 3) } _MM_PERM_ENUM;
+#undef TV_PERM1_
+#undef TV_PERM2_
+#undef TV_PERM3_
+
+/* Ternary-logic operand tables: an immediate is written as a boolean
+ * expression of these (_MM_TERNLOG_A & _MM_TERNLOG_B, ...). */
+typedef enum {
+  _MM_TERNLOG_A = 0xF0,
+  _MM_TERNLOG_B = 0xCC,
+  _MM_TERNLOG_C = 0xAA
+} _MM_TERNLOG_ENUM;
 
 /* SSE4.2 string-compare controls. */
 #define _SIDD_UBYTE_OPS 0x00

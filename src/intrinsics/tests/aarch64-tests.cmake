@@ -210,7 +210,12 @@ endforeach()
 # as C and as C++; this is a build check only.
 add_library(trovec_strict_headers_c OBJECT tests/unit/strict_headers.c)
 add_library(trovec_strict_headers_cxx OBJECT tests/unit/strict_headers.cc)
-foreach(t trovec_strict_headers_c trovec_strict_headers_cxx)
+# x86 code's enums, constants and macros, used as x86 code uses them (the
+# same source compiles against the compiler's headers in the x86 build).
+add_library(trovec_x86_spellings_c OBJECT tests/unit/x86_spellings.c)
+add_library(trovec_x86_spellings_cxx OBJECT tests/unit/x86_spellings.cc)
+foreach(t trovec_strict_headers_c trovec_strict_headers_cxx trovec_x86_spellings_c
+          trovec_x86_spellings_cxx)
   target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
   target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endforeach()

@@ -66,3 +66,13 @@ target_compile_options(trovec_half_reference PRIVATE -O2 -frounding-math)
 target_link_libraries(trovec_half_reference PRIVATE m)
 add_test(NAME trovec_half_reference COMMAND trovec_half_reference)
 set_tests_properties(trovec_half_reference PROPERTIES SKIP_RETURN_CODE 77)
+
+# The x86 spellings the library's headers must match: the check's source
+# compiled against the compiler's own x86 headers (AArch64 builds it
+# against trovec's).
+add_library(trovec_x86_spellings_c OBJECT tests/unit/x86_spellings.c)
+add_library(trovec_x86_spellings_cxx OBJECT tests/unit/x86_spellings.cc)
+foreach(t trovec_x86_spellings_c trovec_x86_spellings_cxx)
+  target_compile_options(${t} PRIVATE -mavx512f -mavx512bw -mavx512dq -mavx512vl -msse4.2
+                                      -Wpedantic -Werror)
+endforeach()
