@@ -104,6 +104,9 @@ extern "C" {
 #if __has_include("fam/avx512_neon.h")
 #include "fam/avx512_neon.h"
 #endif
+#if __has_include("fam/svml512.h")
+#include "fam/svml512.h"
+#endif
 
 
 #ifdef __cplusplus
