@@ -68,9 +68,7 @@ static inline uint64_t tv_join512(uint64_t lo, uint64_t hi, int w) {
   const uint64_t half = n == 32 ? 0xFFFFFFFFull : (1ull << n) - 1;
   return (lo & half) | (hi & half) << n;
 }
-/* A 256-bit call on both halves of a (and b), joined. */
-#define TV_JOIN512_1(fn, w, T, a, ...)                                       \
-  tv_join512(fn(TV_HALF512(T, a, 0), ##__VA_ARGS__), fn(TV_HALF512(T, a, 1), ##__VA_ARGS__), (w))
+/* A 256-bit call on both halves of a and b, joined. */
 #define TV_JOIN512_2(fn, w, T, a, b, ...)                                    \
   tv_join512(fn(TV_HALF512(T, a, 0), TV_HALF512(T, b, 0), ##__VA_ARGS__),    \
              fn(TV_HALF512(T, a, 1), TV_HALF512(T, b, 1), ##__VA_ARGS__), (w))

@@ -50,10 +50,11 @@ MOVM(TV_NEON512_BOTH, 32)
 MOVM(TV_NEON512, 16)
 MOVM(TV_NEON512, 64)
 
-/* Sign bits through the 256-bit export on each half. */
+/* Sign bits inline: a negative lane's compare with zero is all ones.
+ * (Two 256-bit calls would cost more than x86's one instruction.) */
 #define MOVEPI(w)                                                            \
   TV_NEON512_BOTH(TV_K512_##w, _mm512_movepi##w##_mask, (__m512i a)) {       \
-    return (TV_K512_##w)TV_JOIN512_1(_mm256_movepi##w##_mask, w, __m256i, a); \
+    return (TV_K512_##w)TV_BITS512(w, q, vcltzq_s##w(TV_QV(a, q, s##w)));    \
   }
 MOVEPI(8)
 MOVEPI(16)
