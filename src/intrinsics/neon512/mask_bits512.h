@@ -51,12 +51,21 @@ static inline uint64_t tv_bits512(uint8x16_t m0, uint8x16_t m1, uint8x16_t m2, u
          (uint64_t)LaneMaskToMask(m2, w) << 2 * s | (uint64_t)LaneMaskToMask(m3, w) << 3 * s;
 }
 
-/* A lane mask per quarter (a NEON expression x of q) as bits. */
+/* A lane mask per quarter (a NEON expression x of q) as bits; the four
+ * quarters written out, so that nothing goes through the stack. */
+#define TV_BITS512_Q_(q, x)                                                  \
+  ({                                                                         \
+    const int q = tv_q_;                                                     \
+    TV_AS_U8(x);                                                             \
+  })
 #define TV_BITS512(w, q, x)                                                  \
   ({                                                                         \
-    uint8x16_t tv_m_[4];                                                     \
-    for (int q = 0; q < 4; q++) tv_m_[q] = TV_AS_U8(x);                      \
-    tv_bits512(tv_m_[0], tv_m_[1], tv_m_[2], tv_m_[3], (w));                 \
+    uint8x16_t tv_m0_, tv_m1_, tv_m2_, tv_m3_;                               \
+    { const int tv_q_ = 0; tv_m0_ = TV_BITS512_Q_(q, x); }                   \
+    { const int tv_q_ = 1; tv_m1_ = TV_BITS512_Q_(q, x); }                   \
+    { const int tv_q_ = 2; tv_m2_ = TV_BITS512_Q_(q, x); }                   \
+    { const int tv_q_ = 3; tv_m3_ = TV_BITS512_Q_(q, x); }                   \
+    tv_bits512(tv_m0_, tv_m1_, tv_m2_, tv_m3_, (w));                         \
   })
 
 /* The lane bits of a 512-bit mask of width w, and the masks of the two

@@ -58,8 +58,20 @@ MOVM(TV_NEON512, 64)
   }
 MOVEPI(8)
 MOVEPI(16)
-MOVEPI(32)
-MOVEPI(64)
+/* Wider lanes: their top bytes (dwords) or top halfwords (qwords) drawn
+ * together in lane order first, so one gather serves all four quarters. */
+TV_NEON512_BOTH(__mmask16, _mm512_movepi32_mask, (__m512i a)) {
+  uint16x8_t lo = vuzp2q_u16(TV_QV(a, 0, u16), TV_QV(a, 1, u16));
+  uint16x8_t hi = vuzp2q_u16(TV_QV(a, 2, u16), TV_QV(a, 3, u16));
+  uint8x16_t top = vuzp2q_u8(vreinterpretq_u8_u16(lo), vreinterpretq_u8_u16(hi));
+  return (__mmask16)LaneMaskToMask(vcltzq_s8(vreinterpretq_s8_u8(top)), 8);
+}
+TV_NEON512_BOTH(__mmask8, _mm512_movepi64_mask, (__m512i a)) {
+  uint32x4_t lo = vuzp2q_u32(TV_QV(a, 0, u32), TV_QV(a, 1, u32));
+  uint32x4_t hi = vuzp2q_u32(TV_QV(a, 2, u32), TV_QV(a, 3, u32));
+  uint16x8_t top = vuzp2q_u16(vreinterpretq_u16_u32(lo), vreinterpretq_u16_u32(hi));
+  return (__mmask8)LaneMaskToMask(vreinterpretq_u8_u16(vcltzq_s16(vreinterpretq_s16_u16(top))), 16);
+}
 
 /* Broadcasts: one register, stored to the four quarters; values move as
  * bits (a NaN keeps its payload). */
