@@ -66,4 +66,12 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Mask to vector (all ones where the bit is set) and sign bits to mask. */
+TROVEC_API __m512i _mm512_movm_epi8(__mmask64 k);
+TROVEC_API __m512i _mm512_movm_epi32(__mmask16 k);
+TROVEC_API __mmask64 _mm512_movepi8_mask(__m512i a);
+TROVEC_API __mmask32 _mm512_movepi16_mask(__m512i a);
+TROVEC_API __mmask16 _mm512_movepi32_mask(__m512i a);
+TROVEC_API __mmask8 _mm512_movepi64_mask(__m512i a);
+
 #endif

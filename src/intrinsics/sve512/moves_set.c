@@ -21,7 +21,7 @@ TV5_UNARY(_mm512_moveldup_ps, __m512, u32, svtrn1_u32(va, va))
 TV5_UNARY(_mm512_movehdup_ps, __m512, u32, svtrn2_u32(va, va))
 
 /* All ones where the mask bit is set: two calls of the 256-bit export. The
- * 512-bit library takes these names from the NEON forms later. */
+ * 512-bit library exports the NEON forms under these names instead. */
 #if !TV_BUILD_512
 TV_SVE512(__m512i, _mm512_movm_epi16, (__mmask32 k)) {
   __m512i r;

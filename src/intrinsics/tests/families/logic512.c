@@ -4,7 +4,9 @@
  * in some lanes and not in others), masks 0, all ones, one half's bits,
  * then random ones with bits above the lane count. The two halves of
  * every operand differ. The AND, OR and AND-NOT forms that stand beside
- * their SVE exports go through TV_NEON (line logic512_neon). */
+ * their SVE exports go through TV_NEON (line logic512_neon), as do the
+ * NEON forms of the lane tests (all but the plain byte, dword and qword
+ * test). */
 #include "cases512.h"
 #include "vec128_cases.h"
 
@@ -65,11 +67,28 @@ static void or_forms(tv_ctx *t) {
   }
 }
 
-#define TESTS(W, K)                                                          \
+#define N_(f) TV_NEON(f)
+#define X_(f) f
+TV_NEON_DECL(_mm512_testn_epi8_mask)
+TV_NEON_DECL(_mm512_testn_epi16_mask)
+TV_NEON_DECL(_mm512_testn_epi32_mask)
+TV_NEON_DECL(_mm512_testn_epi64_mask)
+TV_NEON_DECL(_mm512_mask_test_epi8_mask)
+TV_NEON_DECL(_mm512_mask_test_epi16_mask)
+TV_NEON_DECL(_mm512_mask_test_epi32_mask)
+TV_NEON_DECL(_mm512_mask_test_epi64_mask)
+TV_NEON_DECL(_mm512_mask_testn_epi8_mask)
+TV_NEON_DECL(_mm512_mask_testn_epi16_mask)
+TV_NEON_DECL(_mm512_mask_testn_epi32_mask)
+TV_NEON_DECL(_mm512_mask_testn_epi64_mask)
+TV_NEON_DECL(_mm512_test_epi16_mask)
+
+/* TU: the plain test's form (NEON for words only). */
+#define TESTS(W, K, TU)                                                      \
   {                                                                          \
-    K m_[4] = {_mm512_test_epi##W##_mask(a, b), _mm512_testn_epi##W##_mask(a, b), \
-               _mm512_mask_test_epi##W##_mask((K)k, a, b),                   \
-               _mm512_mask_testn_epi##W##_mask((K)k, a, b)};                 \
+    K m_[4] = {TU(_mm512_test_epi##W##_mask)(a, b), N_(_mm512_testn_epi##W##_mask)(a, b), \
+               N_(_mm512_mask_test_epi##W##_mask)((K)k, a, b),               \
+               N_(_mm512_mask_testn_epi##W##_mask)((K)k, a, b)};             \
     TV_OUT(t, "[mask_]test[n]_epi" #W "_mask", m_);                          \
   }
 static void tests(tv_ctx *t) {
@@ -84,7 +103,7 @@ static void tests(tv_ctx *t) {
       TV_FILL(t, b, TV_I8);
     }
     uint64_t k = round_mask(t, i / 2);
-    TESTS(8, __mmask64) TESTS(16, __mmask32) TESTS(32, __mmask16) TESTS(64, __mmask8)
+    TESTS(8, __mmask64, X_) TESTS(16, __mmask32, N_) TESTS(32, __mmask16, X_) TESTS(64, __mmask8, X_)
   }
 }
 

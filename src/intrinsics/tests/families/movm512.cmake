@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "movm512|-mavx512bw -mavx512dq|avx512bw,avx512dq|sve256")
+list(APPEND TROVEC_FAMILIES "movm512|-mavx512bw -mavx512dq|avx512bw,avx512dq")
