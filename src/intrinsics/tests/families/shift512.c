@@ -17,6 +17,18 @@ const char tv_family_name[] = "shift512";
 #define I __m512i
 #define ROUNDS 12
 
+/* NEON forms no library exports, called through TV_NEON. */
+#define DECL_IMM(W)                                                          \
+  TV_NEON_DECL(_mm512_slli_epi##W) TV_NEON_DECL(_mm512_srli_epi##W)          \
+  TV_NEON_DECL(_mm512_srai_epi##W) TV_NEON_DECL(_mm512_mask_slli_epi##W)     \
+  TV_NEON_DECL(_mm512_mask_srli_epi##W) TV_NEON_DECL(_mm512_mask_srai_epi##W) \
+  TV_NEON_DECL(_mm512_maskz_slli_epi##W) TV_NEON_DECL(_mm512_maskz_srli_epi##W) \
+  TV_NEON_DECL(_mm512_maskz_srai_epi##W)
+DECL_IMM(16)
+DECL_IMM(32)
+DECL_IMM(64)
+TV_NEON_DECL(_mm512_loadu_si512)
+
 /* Per-lane counts for w-bit lanes, four 128-bit parts. */
 static inline __m512i tv_lane_counts512(tv_ctx *t, unsigned w) {
   __m512i c;
@@ -72,14 +84,15 @@ static void by_vector(tv_ctx *t) {
 }
 
 /* All forms of one immediate, into r_ (32) and m_ (6). */
+#define IMM3(W, imm)                                                         \
+  TV_NEON(_mm512_slli_epi##W)(a, imm), TV_NEON(_mm512_srli_epi##W)(a, imm),  \
+  TV_NEON(_mm512_srai_epi##W)(a, imm)
 #define MASKED_IMM(W, K, k, imm)                                                  \
-  _mm512_mask_slli_epi##W(src, (K)(k), a, imm), _mm512_maskz_slli_epi##W((K)(k), a, imm), \
-  _mm512_mask_srli_epi##W(src, (K)(k), a, imm), _mm512_maskz_srli_epi##W((K)(k), a, imm), \
-  _mm512_mask_srai_epi##W(src, (K)(k), a, imm), _mm512_maskz_srai_epi##W((K)(k), a, imm)
+  TV_NEON(_mm512_mask_slli_epi##W)(src, (K)(k), a, imm), TV_NEON(_mm512_maskz_slli_epi##W)((K)(k), a, imm), \
+  TV_NEON(_mm512_mask_srli_epi##W)(src, (K)(k), a, imm), TV_NEON(_mm512_maskz_srli_epi##W)((K)(k), a, imm), \
+  TV_NEON(_mm512_mask_srai_epi##W)(src, (K)(k), a, imm), TV_NEON(_mm512_maskz_srai_epi##W)((K)(k), a, imm)
 #define IMM_FORMS(imm)                                                       \
-  I r_[32] = {_mm512_slli_epi16(a, imm), _mm512_srli_epi16(a, imm), _mm512_srai_epi16(a, imm), \
-              _mm512_slli_epi32(a, imm), _mm512_srli_epi32(a, imm), _mm512_srai_epi32(a, imm), \
-              _mm512_slli_epi64(a, imm), _mm512_srli_epi64(a, imm), _mm512_srai_epi64(a, imm), \
+  I r_[32] = {IMM3(16, imm), IMM3(32, imm), IMM3(64, imm),                   \
               _mm512_bslli_epi128(a, imm),                                   \
               _mm512_rol_epi32(a, imm), _mm512_ror_epi32(a, imm),            \
               _mm512_rol_epi64(a, imm), _mm512_ror_epi64(a, imm),            \
@@ -114,7 +127,22 @@ static int edge_imm(int n) {
   }
 static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }
 
+/* 64 bytes read at offsets that are not a multiple of 64. */
+static void unaligned_load(tv_ctx *t) {
+  unsigned char buf[128];
+  for (int i = 0; i < 2; i++) {
+    TV_RAND(I, x, TV_BYTES);
+    memcpy(buf + 64 * i, &x, 64);
+  }
+  static const int offsets[] = {1, 7, 16, 33, 63};
+  for (int i = 0; i < 5; i++) {
+    I r = TV_NEON(_mm512_loadu_si512)(buf + offsets[i]);
+    TV_OUT(t, "_mm512_loadu_si512", r);
+  }
+}
+
 void tv_family_run(tv_ctx *t) {
   by_vector(t);
   immediates(t);
+  unaligned_load(t);
 }

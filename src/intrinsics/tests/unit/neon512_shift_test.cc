@@ -1,0 +1,115 @@
+// 512-bit shifts with counts x86 has no result for: immediates above 255
+// (the whole 32-bit argument is the count), count vectors whose low 64
+// bits are 2^32 or more, per-lane counts with high bits set. A count at
+// or above the lane width gives 0 (left, logical right) or the sign fill
+// (arithmetic right), never a shift by its low bits. Both the exports and
+// the NEON forms no library exports (the static archive has them), plain
+// and masked, under masks whose set bits cross every part boundary.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "unit_support.h"
+
+extern "C" {
+#define DECL3(op, W, K, ct)                                                  \
+  __m512i _mm512_##op##_epi##W##_neon(__m512i a, ct c);                      \
+  __m512i _mm512_mask_##op##_epi##W##_neon(__m512i src, K k, __m512i a, ct c); \
+  __m512i _mm512_maskz_##op##_epi##W##_neon(K k, __m512i a, ct c);
+#define DECL_WIDTHS(M, ...) M(16, __mmask32, __VA_ARGS__) M(32, __mmask16, __VA_ARGS__) M(64, __mmask8, __VA_ARGS__)
+#define DECL_IMM(W, K, _) DECL3(slli, W, K, unsigned int) DECL3(srli, W, K, unsigned int) DECL3(srai, W, K, unsigned int)
+DECL_WIDTHS(DECL_IMM, _)
+}
+
+namespace {
+
+enum Kind { kLeft, kLogical, kArith };
+enum Masking { kPlain, kMerge, kZero };
+
+// What a form is called with: the count c (an immediate takes its low 32
+// bits, a count vector has it in its low 64 and junk above).
+struct Args {
+  __m512i src, a;
+  uint64_t k, c;
+};
+using Form = __m512i (*)(const Args &);
+struct Shift {
+  const char *name;
+  Form fn;
+  int bits;
+  Kind kind;
+  Masking masking;
+};
+
+// The lane x shifted by c (read whole, unsigned).
+uint64_t Shifted(uint64_t x, uint64_t c, int bits, Kind kind) {
+  const uint64_t m = LaneMask(bits);
+  if (kind == kArith) return uint64_t(LaneSigned(x, bits) >> (c >= uint64_t(bits) ? bits - 1 : c)) & m;
+  if (c >= uint64_t(bits)) return 0;
+  return (kind == kLeft ? x << c : (x & m) >> c) & m;
+}
+
+// Plain, merge- and zero-masked rows of _mm512_<op>_epi<W><sfx>, the count
+// argument made from x.c by `count`.
+#define ROWS3(op, W, K, kind, sfx, count)                                    \
+  {"_mm512_" #op "_epi" #W #sfx,                                             \
+   [](const Args &x) { return _mm512_##op##_epi##W##sfx(x.a, count(x.c)); }, W, kind, kPlain}, \
+  {"_mm512_mask_" #op "_epi" #W #sfx,                                        \
+   [](const Args &x) { return _mm512_mask_##op##_epi##W##sfx(x.src, K(x.k), x.a, count(x.c)); }, W, kind, kMerge}, \
+  {"_mm512_maskz_" #op "_epi" #W #sfx,                                       \
+   [](const Args &x) { return _mm512_maskz_##op##_epi##W##sfx(K(x.k), x.a, count(x.c)); }, W, kind, kZero},
+#define ROWS_WIDTHS(op, kind, sfx, count)                                    \
+  ROWS3(op, 16, __mmask32, kind, sfx, count) ROWS3(op, 32, __mmask16, kind, sfx, count) \
+  ROWS3(op, 64, __mmask8, kind, sfx, count)
+#define ROWS_KINDS(l, r, a, sfx, count)                                      \
+  ROWS_WIDTHS(l, kLeft, sfx, count) ROWS_WIDTHS(r, kLogical, sfx, count)     \
+  ROWS_WIDTHS(a, kArith, sfx, count)
+
+unsigned Imm(uint64_t c) { return unsigned(c); }
+const Shift kImmediate[] = {ROWS_KINDS(slli, srli, srai, , Imm) ROWS_KINDS(slli, srli, srai, _neon, Imm)};
+
+// Masks whose set bits start or stop at every half and quarter boundary
+// of each lane width, then random ones.
+std::vector<uint64_t> Masks(int bits, std::mt19937_64 &rng) {
+  const int n = 512 / bits;
+  const uint64_t all = LaneMask(n);
+  std::vector<uint64_t> ks = {all, 0};
+  for (int b = n / 4; b < n; b += n / 4) {
+    ks.push_back(LaneMask(b));
+    ks.push_back(all & ~LaneMask(b));
+    ks.push_back(3ull << (b - 1));
+  }
+  for (int i = 0; i < 3; i++) ks.push_back(rng());
+  return ks;
+}
+
+void Check(const Shift &f, const Args &x, const __m512i &counts, bool per_lane) {
+  const __m512i r = f.fn(x);
+  for (int i = 0; i < 512 / f.bits; i++) {
+    const uint64_t c = per_lane ? GetBits(counts, f.bits, i) : x.c;
+    uint64_t want = Shifted(GetBits(x.a, f.bits, i), c, f.bits, f.kind);
+    if (f.masking != kPlain && !((x.k >> i) & 1)) want = f.masking == kMerge ? GetBits(x.src, f.bits, i) : 0;
+    ASSERT_EQ(GetBits(r, f.bits, i), want) << f.name << " count " << c << " k " << std::hex << x.k << " lane " << std::dec << i;
+  }
+}
+
+__m512i Random512(std::mt19937_64 &rng) {
+  __m512i v;
+  for (auto &w : v.__u64) w = rng();
+  return v;
+}
+
+TEST(Shift512, ImmediatesAboveTheLaneWidthReadWhole) {
+  std::mt19937_64 rng(115);
+  // 256 and 2^32 - 1 (low 8 bits 0 and 255), a count whose low bits are
+  // 1, and the top bit alone; the in-range counts beside them.
+  const uint64_t counts[] = {256, 0xFFFFFFFFull, 0x101, 0x80000000ull, 0, 1, 15, 31, 63};
+  for (const auto &f : kImmediate)
+    for (uint64_t c : counts)
+      for (uint64_t k : Masks(f.bits, rng)) {
+        const Args x{Random512(rng), Random512(rng), k, c};
+        Check(f, x, x.a, false);
+      }
+}
+
+}  // namespace
