@@ -17,16 +17,62 @@ const char tv_family_name[] = "shift512";
 #define I __m512i
 #define ROUNDS 12
 
-/* NEON forms no library exports, called through TV_NEON. */
-#define DECL_IMM(W)                                                          \
-  TV_NEON_DECL(_mm512_slli_epi##W) TV_NEON_DECL(_mm512_srli_epi##W)          \
-  TV_NEON_DECL(_mm512_srai_epi##W) TV_NEON_DECL(_mm512_mask_slli_epi##W)     \
-  TV_NEON_DECL(_mm512_mask_srli_epi##W) TV_NEON_DECL(_mm512_mask_srai_epi##W) \
-  TV_NEON_DECL(_mm512_maskz_slli_epi##W) TV_NEON_DECL(_mm512_maskz_srli_epi##W) \
-  TV_NEON_DECL(_mm512_maskz_srai_epi##W)
-DECL_IMM(16)
-DECL_IMM(32)
-DECL_IMM(64)
+/* NEON forms no library exports, called through TV_NEON (one per line:
+ * the _neon link requires each). */
+TV_NEON_DECL(_mm512_slli_epi16)
+TV_NEON_DECL(_mm512_mask_slli_epi16)
+TV_NEON_DECL(_mm512_maskz_slli_epi16)
+TV_NEON_DECL(_mm512_slli_epi32)
+TV_NEON_DECL(_mm512_mask_slli_epi32)
+TV_NEON_DECL(_mm512_maskz_slli_epi32)
+TV_NEON_DECL(_mm512_slli_epi64)
+TV_NEON_DECL(_mm512_mask_slli_epi64)
+TV_NEON_DECL(_mm512_maskz_slli_epi64)
+TV_NEON_DECL(_mm512_srli_epi16)
+TV_NEON_DECL(_mm512_mask_srli_epi16)
+TV_NEON_DECL(_mm512_maskz_srli_epi16)
+TV_NEON_DECL(_mm512_srli_epi32)
+TV_NEON_DECL(_mm512_mask_srli_epi32)
+TV_NEON_DECL(_mm512_maskz_srli_epi32)
+TV_NEON_DECL(_mm512_srli_epi64)
+TV_NEON_DECL(_mm512_mask_srli_epi64)
+TV_NEON_DECL(_mm512_maskz_srli_epi64)
+TV_NEON_DECL(_mm512_srai_epi16)
+TV_NEON_DECL(_mm512_mask_srai_epi16)
+TV_NEON_DECL(_mm512_maskz_srai_epi16)
+TV_NEON_DECL(_mm512_srai_epi32)
+TV_NEON_DECL(_mm512_mask_srai_epi32)
+TV_NEON_DECL(_mm512_maskz_srai_epi32)
+TV_NEON_DECL(_mm512_srai_epi64)
+TV_NEON_DECL(_mm512_mask_srai_epi64)
+TV_NEON_DECL(_mm512_maskz_srai_epi64)
+TV_NEON_DECL(_mm512_sll_epi16)
+TV_NEON_DECL(_mm512_mask_sll_epi16)
+TV_NEON_DECL(_mm512_maskz_sll_epi16)
+TV_NEON_DECL(_mm512_sll_epi32)
+TV_NEON_DECL(_mm512_mask_sll_epi32)
+TV_NEON_DECL(_mm512_maskz_sll_epi32)
+TV_NEON_DECL(_mm512_sll_epi64)
+TV_NEON_DECL(_mm512_mask_sll_epi64)
+TV_NEON_DECL(_mm512_maskz_sll_epi64)
+TV_NEON_DECL(_mm512_srl_epi16)
+TV_NEON_DECL(_mm512_mask_srl_epi16)
+TV_NEON_DECL(_mm512_maskz_srl_epi16)
+TV_NEON_DECL(_mm512_srl_epi32)
+TV_NEON_DECL(_mm512_mask_srl_epi32)
+TV_NEON_DECL(_mm512_maskz_srl_epi32)
+TV_NEON_DECL(_mm512_srl_epi64)
+TV_NEON_DECL(_mm512_mask_srl_epi64)
+TV_NEON_DECL(_mm512_maskz_srl_epi64)
+TV_NEON_DECL(_mm512_sra_epi16)
+TV_NEON_DECL(_mm512_mask_sra_epi16)
+TV_NEON_DECL(_mm512_maskz_sra_epi16)
+TV_NEON_DECL(_mm512_sra_epi32)
+TV_NEON_DECL(_mm512_mask_sra_epi32)
+TV_NEON_DECL(_mm512_maskz_sra_epi32)
+TV_NEON_DECL(_mm512_sra_epi64)
+TV_NEON_DECL(_mm512_mask_sra_epi64)
+TV_NEON_DECL(_mm512_maskz_sra_epi64)
 TV_NEON_DECL(_mm512_loadu_si512)
 
 /* Per-lane counts for w-bit lanes, four 128-bit parts. */
@@ -57,6 +103,14 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
                _mm512_maskz_##op##_epi##W((K)k, a, x)};                      \
     TV_OUT(t, "_mm512_" #op "_epi" #W, r_);                                  \
   }
+/* The same through TV_NEON. */
+#define FORMS_N(op, W, K, x)                                                 \
+  {                                                                          \
+    I r_[3] = {TV_NEON(_mm512_##op##_epi##W)(a, x),                          \
+               TV_NEON(_mm512_mask_##op##_epi##W)(src, (K)k, a, x),          \
+               TV_NEON(_mm512_maskz_##op##_epi##W)((K)k, a, x)};             \
+    TV_OUT(t, "_mm512_" #op "_epi" #W, r_);                                  \
+  }
 
 #define BY_VECTOR(W, K, n)                                                   \
   for (int i_ = 0; i_ < ROUNDS; i_++) {                                      \
@@ -66,7 +120,7 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
     TV_RAND(I, b, TV_I##W);                                                  \
     __m128i c = tv_count_vector(t, W);                                       \
     I v = tv_lane_counts512(t, W);                                           \
-    FORMS(sll, W, K, c) FORMS(srl, W, K, c) FORMS(sra, W, K, c)              \
+    FORMS_N(sll, W, K, c) FORMS_N(srl, W, K, c) FORMS_N(sra, W, K, c)        \
     FORMS(sllv, W, K, v) FORMS(srlv, W, K, v) FORMS(srav, W, K, v)           \
     I f_[2] = {_mm512_shldv_epi##W(a, b, v), _mm512_shrdv_epi##W(a, b, v)};   \
     TV_OUT(t, "funnel by lane, epi" #W, f_);                                 \
@@ -78,8 +132,21 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
     I r_[2] = {_mm512_rolv_epi##W(a, v), _mm512_rorv_epi##W(a, v)};          \
     TV_OUT(t, "rotate by lane, epi" #W, r_);                                 \
   }
+/* Count vectors of 0, w - 1, w and 255 (junk in the high 64 bits), the
+ * edges the immediate forms meet, through x86's register forms. */
+#define EDGE_COUNTS(W, K, n)                                                 \
+  for (int i_ = 0; i_ < 4; i_++) {                                           \
+    static const uint64_t edge_[4] = {0, W - 1, W, 255};                     \
+    uint32_t k = mask512_case(t, 7 + i_ % 2, n);                             \
+    TV_RAND(I, src, TV_I##W);                                                \
+    TV_RAND(I, a, TV_I##W);                                                  \
+    __m128i c = tv_count_vector(t, W);                                       \
+    memcpy(&c, &edge_[i_], 8);                                               \
+    FORMS_N(sll, W, K, c) FORMS_N(srl, W, K, c) FORMS_N(sra, W, K, c)        \
+  }
 static void by_vector(tv_ctx *t) {
   BY_VECTOR(16, __mmask32, 32) BY_VECTOR(32, __mmask16, 16) BY_VECTOR(64, __mmask8, 8)
+  EDGE_COUNTS(16, __mmask32, 32) EDGE_COUNTS(32, __mmask16, 16) EDGE_COUNTS(64, __mmask8, 8)
   ROTATE_BY_VECTOR(32) ROTATE_BY_VECTOR(64)
 }
 

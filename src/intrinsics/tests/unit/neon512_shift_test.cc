@@ -19,6 +19,8 @@ extern "C" {
 #define DECL_WIDTHS(M, ...) M(16, __mmask32, __VA_ARGS__) M(32, __mmask16, __VA_ARGS__) M(64, __mmask8, __VA_ARGS__)
 #define DECL_IMM(W, K, _) DECL3(slli, W, K, unsigned int) DECL3(srli, W, K, unsigned int) DECL3(srai, W, K, unsigned int)
 DECL_WIDTHS(DECL_IMM, _)
+#define DECL_COUNT(W, K, _) DECL3(sll, W, K, __m128i) DECL3(srl, W, K, __m128i) DECL3(sra, W, K, __m128i)
+DECL_WIDTHS(DECL_COUNT, _)
 }
 
 namespace {
@@ -67,6 +69,14 @@ uint64_t Shifted(uint64_t x, uint64_t c, int bits, Kind kind) {
 
 unsigned Imm(uint64_t c) { return unsigned(c); }
 const Shift kImmediate[] = {ROWS_KINDS(slli, srli, srai, , Imm) ROWS_KINDS(slli, srli, srai, _neon, Imm)};
+// A count vector: c in the low 64 bits, junk in the high 64.
+__m128i Vec(uint64_t c) {
+  __m128i v;
+  v.__u64[0] = c;
+  v.__u64[1] = 0x0123456789ABCDEFull;
+  return v;
+}
+const Shift kCountVector[] = {ROWS_KINDS(sll, srl, sra, , Vec) ROWS_KINDS(sll, srl, sra, _neon, Vec)};
 
 // Masks whose set bits start or stop at every half and quarter boundary
 // of each lane width, then random ones.
@@ -105,6 +115,18 @@ TEST(Shift512, ImmediatesAboveTheLaneWidthReadWhole) {
   // 1, and the top bit alone; the in-range counts beside them.
   const uint64_t counts[] = {256, 0xFFFFFFFFull, 0x101, 0x80000000ull, 0, 1, 15, 31, 63};
   for (const auto &f : kImmediate)
+    for (uint64_t c : counts)
+      for (uint64_t k : Masks(f.bits, rng)) {
+        const Args x{Random512(rng), Random512(rng), k, c};
+        Check(f, x, x.a, false);
+      }
+}
+
+TEST(Shift512, CountVectorsReadTheLow64BitsWhole) {
+  std::mt19937_64 rng(116);
+  // 2^63, 2^32 (low 32 bits 0), 2^32 - 1, 256, all ones, and in range.
+  const uint64_t counts[] = {1ull << 63, 1ull << 32, 0xFFFFFFFFull, 256, ~0ull, 0, 1, 15, 40, 63};
+  for (const auto &f : kCountVector)
     for (uint64_t c : counts)
       for (uint64_t k : Masks(f.bits, rng)) {
         const Args x{Random512(rng), Random512(rng), k, c};
