@@ -73,6 +73,33 @@ TV_NEON_DECL(_mm512_maskz_sra_epi32)
 TV_NEON_DECL(_mm512_sra_epi64)
 TV_NEON_DECL(_mm512_mask_sra_epi64)
 TV_NEON_DECL(_mm512_maskz_sra_epi64)
+TV_NEON_DECL(_mm512_sllv_epi16)
+TV_NEON_DECL(_mm512_mask_sllv_epi16)
+TV_NEON_DECL(_mm512_maskz_sllv_epi16)
+TV_NEON_DECL(_mm512_sllv_epi32)
+TV_NEON_DECL(_mm512_mask_sllv_epi32)
+TV_NEON_DECL(_mm512_maskz_sllv_epi32)
+TV_NEON_DECL(_mm512_sllv_epi64)
+TV_NEON_DECL(_mm512_mask_sllv_epi64)
+TV_NEON_DECL(_mm512_maskz_sllv_epi64)
+TV_NEON_DECL(_mm512_srlv_epi16)
+TV_NEON_DECL(_mm512_mask_srlv_epi16)
+TV_NEON_DECL(_mm512_maskz_srlv_epi16)
+TV_NEON_DECL(_mm512_srlv_epi32)
+TV_NEON_DECL(_mm512_mask_srlv_epi32)
+TV_NEON_DECL(_mm512_maskz_srlv_epi32)
+TV_NEON_DECL(_mm512_srlv_epi64)
+TV_NEON_DECL(_mm512_mask_srlv_epi64)
+TV_NEON_DECL(_mm512_maskz_srlv_epi64)
+TV_NEON_DECL(_mm512_srav_epi16)
+TV_NEON_DECL(_mm512_mask_srav_epi16)
+TV_NEON_DECL(_mm512_maskz_srav_epi16)
+TV_NEON_DECL(_mm512_srav_epi32)
+TV_NEON_DECL(_mm512_mask_srav_epi32)
+TV_NEON_DECL(_mm512_maskz_srav_epi32)
+TV_NEON_DECL(_mm512_srav_epi64)
+TV_NEON_DECL(_mm512_mask_srav_epi64)
+TV_NEON_DECL(_mm512_maskz_srav_epi64)
 TV_NEON_DECL(_mm512_loadu_si512)
 
 /* Per-lane counts for w-bit lanes, four 128-bit parts. */
@@ -96,14 +123,7 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
   }
 }
 
-/* Plain, mask and maskz forms of _mm512_<op>_epi<W>(a, x). */
-#define FORMS(op, W, K, x)                                                   \
-  {                                                                          \
-    I r_[3] = {_mm512_##op##_epi##W(a, x), _mm512_mask_##op##_epi##W(src, (K)k, a, x), \
-               _mm512_maskz_##op##_epi##W((K)k, a, x)};                      \
-    TV_OUT(t, "_mm512_" #op "_epi" #W, r_);                                  \
-  }
-/* The same through TV_NEON. */
+/* Plain, mask and maskz forms of _mm512_<op>_epi<W>(a, x), through TV_NEON. */
 #define FORMS_N(op, W, K, x)                                                 \
   {                                                                          \
     I r_[3] = {TV_NEON(_mm512_##op##_epi##W)(a, x),                          \
@@ -121,7 +141,7 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
     __m128i c = tv_count_vector(t, W);                                       \
     I v = tv_lane_counts512(t, W);                                           \
     FORMS_N(sll, W, K, c) FORMS_N(srl, W, K, c) FORMS_N(sra, W, K, c)        \
-    FORMS(sllv, W, K, v) FORMS(srlv, W, K, v) FORMS(srav, W, K, v)           \
+    FORMS_N(sllv, W, K, v) FORMS_N(srlv, W, K, v) FORMS_N(srav, W, K, v)     \
     I f_[2] = {_mm512_shldv_epi##W(a, b, v), _mm512_shrdv_epi##W(a, b, v)};   \
     TV_OUT(t, "funnel by lane, epi" #W, f_);                                 \
   }

@@ -21,6 +21,8 @@ extern "C" {
 DECL_WIDTHS(DECL_IMM, _)
 #define DECL_COUNT(W, K, _) DECL3(sll, W, K, __m128i) DECL3(srl, W, K, __m128i) DECL3(sra, W, K, __m128i)
 DECL_WIDTHS(DECL_COUNT, _)
+#define DECL_LANES(W, K, _) DECL3(sllv, W, K, __m512i) DECL3(srlv, W, K, __m512i) DECL3(srav, W, K, __m512i)
+DECL_WIDTHS(DECL_LANES, _)
 }
 
 namespace {
@@ -33,6 +35,7 @@ enum Masking { kPlain, kMerge, kZero };
 struct Args {
   __m512i src, a;
   uint64_t k, c;
+  __m512i counts;  // per-lane forms
 };
 using Form = __m512i (*)(const Args &);
 struct Shift {
@@ -77,6 +80,20 @@ __m128i Vec(uint64_t c) {
   return v;
 }
 const Shift kCountVector[] = {ROWS_KINDS(sll, srl, sra, , Vec) ROWS_KINDS(sll, srl, sra, _neon, Vec)};
+#define ROWS3V(op, W, K, kind, sfx)                                          \
+  {"_mm512_" #op "_epi" #W #sfx,                                             \
+   [](const Args &x) { return _mm512_##op##_epi##W##sfx(x.a, x.counts); }, W, kind, kPlain}, \
+  {"_mm512_mask_" #op "_epi" #W #sfx,                                        \
+   [](const Args &x) { return _mm512_mask_##op##_epi##W##sfx(x.src, K(x.k), x.a, x.counts); }, W, kind, kMerge}, \
+  {"_mm512_maskz_" #op "_epi" #W #sfx,                                       \
+   [](const Args &x) { return _mm512_maskz_##op##_epi##W##sfx(K(x.k), x.a, x.counts); }, W, kind, kZero},
+#define ROWS_V(sfx)                                                          \
+  ROWS3V(sllv, 16, __mmask32, kLeft, sfx) ROWS3V(sllv, 32, __mmask16, kLeft, sfx)            \
+  ROWS3V(sllv, 64, __mmask8, kLeft, sfx) ROWS3V(srlv, 16, __mmask32, kLogical, sfx)          \
+  ROWS3V(srlv, 32, __mmask16, kLogical, sfx) ROWS3V(srlv, 64, __mmask8, kLogical, sfx)       \
+  ROWS3V(srav, 16, __mmask32, kArith, sfx) ROWS3V(srav, 32, __mmask16, kArith, sfx)          \
+  ROWS3V(srav, 64, __mmask8, kArith, sfx)
+const Shift kPerLane[] = {ROWS_V() ROWS_V(_neon)};
 
 // Masks whose set bits start or stop at every half and quarter boundary
 // of each lane width, then random ones.
@@ -117,7 +134,7 @@ TEST(Shift512, ImmediatesAboveTheLaneWidthReadWhole) {
   for (const auto &f : kImmediate)
     for (uint64_t c : counts)
       for (uint64_t k : Masks(f.bits, rng)) {
-        const Args x{Random512(rng), Random512(rng), k, c};
+        const Args x{Random512(rng), Random512(rng), k, c, {}};
         Check(f, x, x.a, false);
       }
 }
@@ -129,8 +146,24 @@ TEST(Shift512, CountVectorsReadTheLow64BitsWhole) {
   for (const auto &f : kCountVector)
     for (uint64_t c : counts)
       for (uint64_t k : Masks(f.bits, rng)) {
-        const Args x{Random512(rng), Random512(rng), k, c};
+        const Args x{Random512(rng), Random512(rng), k, c, {}};
         Check(f, x, x.a, false);
+      }
+}
+
+TEST(Shift512, PerLaneCountsReadWholeAtTheLaneWidth) {
+  std::mt19937_64 rng(117);
+  // Per lane, cut to the lane: 256, 2^32 - 1, 2^63, 0x8000, all ones, and
+  // the in-range counts 0, 1, w - 1 beside them; every lane position of
+  // every part meets each over the rotations.
+  const uint64_t counts[] = {256, 0xFFFFFFFFull, 1ull << 63, 0x8000, ~0ull, 0, 1, 15, 31, 63, 64, 16, 32};
+  const int n = sizeof counts / sizeof counts[0];
+  for (const auto &f : kPerLane)
+    for (int rot = 0; rot < n; rot++)
+      for (uint64_t k : Masks(f.bits, rng)) {
+        Args x{Random512(rng), Random512(rng), k, 0, {}};
+        for (int i = 0; i < 512 / f.bits; i++) SetBits(x.counts, f.bits, i, counts[(i + rot) % n] & LaneMask(f.bits));
+        Check(f, x, x.counts, true);
       }
 }
 
