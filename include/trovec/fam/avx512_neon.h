@@ -66,4 +66,22 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Masked rotates of 32- and 64-bit lanes (the count modulo the lane width). */
+TROVEC_API __m512i _mm512_mask_rol_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_rol_epi32(__mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_rol_epi64(__m512i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_rol_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_ror_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_ror_epi32(__mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_ror_epi64(__m512i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_ror_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_rolv_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rolv_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rolv_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rolv_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rorv_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rorv_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rorv_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rorv_epi64(__mmask8 k, __m512i a, __m512i b);
+
 #endif

@@ -100,6 +100,14 @@ TV_NEON_DECL(_mm512_maskz_srav_epi32)
 TV_NEON_DECL(_mm512_srav_epi64)
 TV_NEON_DECL(_mm512_mask_srav_epi64)
 TV_NEON_DECL(_mm512_maskz_srav_epi64)
+TV_NEON_DECL(_mm512_rol_epi32)
+TV_NEON_DECL(_mm512_rol_epi64)
+TV_NEON_DECL(_mm512_ror_epi32)
+TV_NEON_DECL(_mm512_ror_epi64)
+TV_NEON_DECL(_mm512_rolv_epi32)
+TV_NEON_DECL(_mm512_rolv_epi64)
+TV_NEON_DECL(_mm512_rorv_epi32)
+TV_NEON_DECL(_mm512_rorv_epi64)
 TV_NEON_DECL(_mm512_loadu_si512)
 
 /* Per-lane counts for w-bit lanes, four 128-bit parts. */
@@ -145,12 +153,17 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
     I f_[2] = {_mm512_shldv_epi##W(a, b, v), _mm512_shrdv_epi##W(a, b, v)};   \
     TV_OUT(t, "funnel by lane, epi" #W, f_);                                 \
   }
-#define ROTATE_BY_VECTOR(W)                                                  \
+#define ROTATE_BY_VECTOR(W, K, n)                                            \
   for (int i_ = 0; i_ < ROUNDS; i_++) {                                      \
     TV_RAND(I, a, TV_I##W);                                                  \
     I v = tv_lane_counts512(t, W);                                           \
-    I r_[2] = {_mm512_rolv_epi##W(a, v), _mm512_rorv_epi##W(a, v)};          \
+    I r_[2] = {TV_NEON(_mm512_rolv_epi##W)(a, v), TV_NEON(_mm512_rorv_epi##W)(a, v)}; \
     TV_OUT(t, "rotate by lane, epi" #W, r_);                                 \
+    K k = (K)mask512_case(t, i_, n);                                         \
+    TV_RAND(I, src, TV_I##W);                                                \
+    I m_[4] = {_mm512_mask_rolv_epi##W(src, k, a, v), _mm512_maskz_rolv_epi##W(k, a, v), \
+               _mm512_mask_rorv_epi##W(src, k, a, v), _mm512_maskz_rorv_epi##W(k, a, v)}; \
+    TV_OUT(t, "masked rotate by lane, epi" #W, m_);                          \
   }
 /* Count vectors of 0, w - 1, w and 255 (junk in the high 64 bits), the
  * edges the immediate forms meet, through x86's register forms. */
@@ -167,10 +180,10 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
 static void by_vector(tv_ctx *t) {
   BY_VECTOR(16, __mmask32, 32) BY_VECTOR(32, __mmask16, 16) BY_VECTOR(64, __mmask8, 8)
   EDGE_COUNTS(16, __mmask32, 32) EDGE_COUNTS(32, __mmask16, 16) EDGE_COUNTS(64, __mmask8, 8)
-  ROTATE_BY_VECTOR(32) ROTATE_BY_VECTOR(64)
+  ROTATE_BY_VECTOR(32, __mmask16, 16) ROTATE_BY_VECTOR(64, __mmask8, 8)
 }
 
-/* All forms of one immediate, into r_ (32) and m_ (6). */
+/* All forms of one immediate, into r_ (32), m_ (6) and o_ (8). */
 #define IMM3(W, imm)                                                         \
   TV_NEON(_mm512_slli_epi##W)(a, imm), TV_NEON(_mm512_srli_epi##W)(a, imm),  \
   TV_NEON(_mm512_srai_epi##W)(a, imm)
@@ -181,13 +194,19 @@ static void by_vector(tv_ctx *t) {
 #define IMM_FORMS(imm)                                                       \
   I r_[32] = {IMM3(16, imm), IMM3(32, imm), IMM3(64, imm),                   \
               _mm512_bslli_epi128(a, imm),                                   \
-              _mm512_rol_epi32(a, imm), _mm512_ror_epi32(a, imm),            \
-              _mm512_rol_epi64(a, imm), _mm512_ror_epi64(a, imm),            \
+              TV_NEON(_mm512_rol_epi32)(a, imm), TV_NEON(_mm512_ror_epi32)(a, imm), \
+              TV_NEON(_mm512_rol_epi64)(a, imm), TV_NEON(_mm512_ror_epi64)(a, imm), \
               _mm512_shldi_epi16(a, b, imm), _mm512_shrdi_epi16(a, b, imm),  \
               _mm512_shldi_epi32(a, b, imm), _mm512_shrdi_epi32(a, b, imm),  \
               _mm512_shldi_epi64(a, b, imm), _mm512_shrdi_epi64(a, b, imm),  \
               MASKED_IMM(16, __mmask32, k, imm), MASKED_IMM(32, __mmask16, k, imm)};   \
-  I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)}
+  I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)};                             \
+  I o_[8] = {MASKED_ROTATES(32, __mmask16, 16, imm), MASKED_ROTATES(64, __mmask8, 8, imm)}
+/* The masked rotates, under masks k16 and k8 at the edges of their own
+ * lane counts. */
+#define MASKED_ROTATES(W, K, n, imm)                                         \
+  _mm512_mask_rol_epi##W(src, (K)k##n, a, imm), _mm512_maskz_rol_epi##W((K)k##n, a, imm), \
+  _mm512_mask_ror_epi##W(src, (K)k##n, a, imm), _mm512_maskz_ror_epi##W((K)k##n, a, imm)
 /* Immediates where a lane width starts or ends: every result. */
 static int edge_imm(int n) {
   switch (n) {
@@ -202,13 +221,17 @@ static int edge_imm(int n) {
     TV_RAND(I, a, TV_I16);                                                   \
     TV_RAND(I, b, TV_BYTES);                                                 \
     uint32_t k = mask512_case(t, (int)(tv_rand(t) % 12), 32);                \
+    uint32_t k16 = mask512_case(t, (imm) % 12, 16);                          \
+    uint32_t k8 = mask512_case(t, (imm) % 12, 8);                            \
     IMM_FORMS(imm);                                                          \
     if (edge_imm(imm)) {                                                     \
       TV_OUT(t, "immediate forms", r_);                                      \
       TV_OUT(t, "masked immediate shifts, epi64", m_);                       \
+      TV_OUT(t, "masked rotates", o_);                                       \
     } else {                                                                 \
       uint64_t d_ = tv_digest(TV_DIGEST_SEED, r_, sizeof r_);                \
       d_ = tv_digest(d_, m_, sizeof m_);                                     \
+      d_ = tv_digest(d_, o_, sizeof o_);                                     \
       TV_OUT(t, "immediate forms (digest)", d_);                             \
     }                                                                        \
   }

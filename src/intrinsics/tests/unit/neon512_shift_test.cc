@@ -23,6 +23,13 @@ DECL_WIDTHS(DECL_IMM, _)
 DECL_WIDTHS(DECL_COUNT, _)
 #define DECL_LANES(W, K, _) DECL3(sllv, W, K, __m512i) DECL3(srlv, W, K, __m512i) DECL3(srav, W, K, __m512i)
 DECL_WIDTHS(DECL_LANES, _)
+#define DECL_ROT(W, K, _)                                                    \
+  __m512i _mm512_rol_epi##W##_neon(__m512i a, int imm);                      \
+  __m512i _mm512_ror_epi##W##_neon(__m512i a, int imm);                      \
+  __m512i _mm512_rolv_epi##W##_neon(__m512i a, __m512i b);                   \
+  __m512i _mm512_rorv_epi##W##_neon(__m512i a, __m512i b);
+DECL_ROT(32, __mmask16, _)
+DECL_ROT(64, __mmask8, _)
 }
 
 namespace {
@@ -165,6 +172,55 @@ TEST(Shift512, PerLaneCountsReadWholeAtTheLaneWidth) {
         for (int i = 0; i < 512 / f.bits; i++) SetBits(x.counts, f.bits, i, counts[(i + rot) % n] & LaneMask(f.bits));
         Check(f, x, x.counts, true);
       }
+}
+
+// Rotates count modulo the lane width, whatever the high bits: for
+// immediates 256 and 2^32 - 1 (-1: a rotation the other way by one), for
+// per-lane counts 2^32 - 1 and 2^63.
+uint64_t Rotated(uint64_t x, uint64_t c, int bits, bool left) {
+  const uint64_t m = LaneMask(bits);
+  const int r = int(c & uint64_t(bits - 1));
+  if (r == 0) return x & m;
+  x &= m;
+  return (left ? x << r | x >> (bits - r) : x >> r | x << (bits - r)) & m;
+}
+struct Rotate {
+  const char *name;
+  Form fn;
+  int bits;
+  bool left, per_lane;
+  Masking masking;
+};
+#define ROT3(op, W, K, left, sfx)                                            \
+  {"_mm512_" #op "_epi" #W sfx, [](const Args &x) { return _mm512_##op##_epi##W##_neon(x.a, int(x.c)); }, W, left, false, kPlain}, \
+  {"_mm512_" #op "_epi" #W, [](const Args &x) { return _mm512_##op##_epi##W(x.a, int(x.c)); }, W, left, false, kPlain}, \
+  {"_mm512_mask_" #op "_epi" #W, [](const Args &x) { return _mm512_mask_##op##_epi##W(x.src, K(x.k), x.a, int(x.c)); }, W, left, false, kMerge}, \
+  {"_mm512_maskz_" #op "_epi" #W, [](const Args &x) { return _mm512_maskz_##op##_epi##W(K(x.k), x.a, int(x.c)); }, W, left, false, kZero}, \
+  {"_mm512_" #op "v_epi" #W sfx, [](const Args &x) { return _mm512_##op##v_epi##W##_neon(x.a, x.counts); }, W, left, true, kPlain}, \
+  {"_mm512_" #op "v_epi" #W, [](const Args &x) { return _mm512_##op##v_epi##W(x.a, x.counts); }, W, left, true, kPlain}, \
+  {"_mm512_mask_" #op "v_epi" #W, [](const Args &x) { return _mm512_mask_##op##v_epi##W(x.src, K(x.k), x.a, x.counts); }, W, left, true, kMerge}, \
+  {"_mm512_maskz_" #op "v_epi" #W, [](const Args &x) { return _mm512_maskz_##op##v_epi##W(K(x.k), x.a, x.counts); }, W, left, true, kZero},
+const Rotate kRotates[] = {ROT3(rol, 32, __mmask16, true, "_neon") ROT3(ror, 32, __mmask16, false, "_neon")
+                           ROT3(rol, 64, __mmask8, true, "_neon") ROT3(ror, 64, __mmask8, false, "_neon")};
+
+TEST(Rotate512, CountsModuloTheLaneWidth) {
+  std::mt19937_64 rng(118);
+  const uint64_t counts[] = {256, 0xFFFFFFFFull, 1ull << 63, 33, 65, 0, 1};
+  for (const auto &f : kRotates)
+    for (uint64_t c : counts) {
+      if (!f.per_lane && c >> 32) continue;  // immediates are 32 bits
+      for (uint64_t k : Masks(f.bits, rng)) {
+        Args x{Random512(rng), Random512(rng), k, c, {}};
+        for (int i = 0; i < 512 / f.bits; i++) SetBits(x.counts, f.bits, i, (i & 1 ? rng() : c) & LaneMask(f.bits));
+        const __m512i r = f.fn(x);
+        for (int i = 0; i < 512 / f.bits; i++) {
+          const uint64_t n = f.per_lane ? GetBits(x.counts, f.bits, i) : c;
+          uint64_t want = Rotated(GetBits(x.a, f.bits, i), n, f.bits, f.left);
+          if (f.masking != kPlain && !((k >> i) & 1)) want = f.masking == kMerge ? GetBits(x.src, f.bits, i) : 0;
+          ASSERT_EQ(GetBits(r, f.bits, i), want) << f.name << " count " << n << " lane " << i;
+        }
+      }
+    }
 }
 
 }  // namespace
