@@ -108,6 +108,18 @@ TV_NEON_DECL(_mm512_rolv_epi32)
 TV_NEON_DECL(_mm512_rolv_epi64)
 TV_NEON_DECL(_mm512_rorv_epi32)
 TV_NEON_DECL(_mm512_rorv_epi64)
+TV_NEON_DECL(_mm512_shldi_epi16)
+TV_NEON_DECL(_mm512_shldi_epi32)
+TV_NEON_DECL(_mm512_shldi_epi64)
+TV_NEON_DECL(_mm512_shrdi_epi16)
+TV_NEON_DECL(_mm512_shrdi_epi32)
+TV_NEON_DECL(_mm512_shrdi_epi64)
+TV_NEON_DECL(_mm512_shldv_epi16)
+TV_NEON_DECL(_mm512_shldv_epi32)
+TV_NEON_DECL(_mm512_shldv_epi64)
+TV_NEON_DECL(_mm512_shrdv_epi16)
+TV_NEON_DECL(_mm512_shrdv_epi32)
+TV_NEON_DECL(_mm512_shrdv_epi64)
 TV_NEON_DECL(_mm512_loadu_si512)
 
 /* Per-lane counts for w-bit lanes, four 128-bit parts. */
@@ -150,7 +162,7 @@ static inline uint32_t mask512_case(tv_ctx *t, int i, int n) {
     I v = tv_lane_counts512(t, W);                                           \
     FORMS_N(sll, W, K, c) FORMS_N(srl, W, K, c) FORMS_N(sra, W, K, c)        \
     FORMS_N(sllv, W, K, v) FORMS_N(srlv, W, K, v) FORMS_N(srav, W, K, v)     \
-    I f_[2] = {_mm512_shldv_epi##W(a, b, v), _mm512_shrdv_epi##W(a, b, v)};   \
+    I f_[2] = {TV_NEON(_mm512_shldv_epi##W)(a, b, v), TV_NEON(_mm512_shrdv_epi##W)(a, b, v)}; \
     TV_OUT(t, "funnel by lane, epi" #W, f_);                                 \
   }
 #define ROTATE_BY_VECTOR(W, K, n)                                            \
@@ -187,6 +199,8 @@ static void by_vector(tv_ctx *t) {
 #define IMM3(W, imm)                                                         \
   TV_NEON(_mm512_slli_epi##W)(a, imm), TV_NEON(_mm512_srli_epi##W)(a, imm),  \
   TV_NEON(_mm512_srai_epi##W)(a, imm)
+#define FUNNEL_IMM(W, imm)                                                   \
+  TV_NEON(_mm512_shldi_epi##W)(a, b, imm), TV_NEON(_mm512_shrdi_epi##W)(a, b, imm)
 #define MASKED_IMM(W, K, k, imm)                                                  \
   TV_NEON(_mm512_mask_slli_epi##W)(src, (K)(k), a, imm), TV_NEON(_mm512_maskz_slli_epi##W)((K)(k), a, imm), \
   TV_NEON(_mm512_mask_srli_epi##W)(src, (K)(k), a, imm), TV_NEON(_mm512_maskz_srli_epi##W)((K)(k), a, imm), \
@@ -196,9 +210,7 @@ static void by_vector(tv_ctx *t) {
               _mm512_bslli_epi128(a, imm),                                   \
               TV_NEON(_mm512_rol_epi32)(a, imm), TV_NEON(_mm512_ror_epi32)(a, imm), \
               TV_NEON(_mm512_rol_epi64)(a, imm), TV_NEON(_mm512_ror_epi64)(a, imm), \
-              _mm512_shldi_epi16(a, b, imm), _mm512_shrdi_epi16(a, b, imm),  \
-              _mm512_shldi_epi32(a, b, imm), _mm512_shrdi_epi32(a, b, imm),  \
-              _mm512_shldi_epi64(a, b, imm), _mm512_shrdi_epi64(a, b, imm),  \
+              FUNNEL_IMM(16, imm), FUNNEL_IMM(32, imm), FUNNEL_IMM(64, imm), \
               MASKED_IMM(16, __mmask32, k, imm), MASKED_IMM(32, __mmask16, k, imm)};   \
   I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)};                             \
   I o_[8] = {MASKED_ROTATES(32, __mmask16, 16, imm), MASKED_ROTATES(64, __mmask8, 8, imm)}

@@ -29,6 +29,12 @@ DECL_WIDTHS(DECL_LANES, _)
   __m512i _mm512_rolv_epi##W##_neon(__m512i a, __m512i b);                   \
   __m512i _mm512_rorv_epi##W##_neon(__m512i a, __m512i b);
 DECL_ROT(32, __mmask16, _)
+#define DECL_FUNNEL(W, K, _)                                                 \
+  __m512i _mm512_shldi_epi##W##_neon(__m512i a, __m512i b, int imm);         \
+  __m512i _mm512_shrdi_epi##W##_neon(__m512i a, __m512i b, int imm);         \
+  __m512i _mm512_shldv_epi##W##_neon(__m512i a, __m512i b, __m512i c);       \
+  __m512i _mm512_shrdv_epi##W##_neon(__m512i a, __m512i b, __m512i c);
+DECL_WIDTHS(DECL_FUNNEL, _)
 DECL_ROT(64, __mmask8, _)
 }
 
@@ -219,6 +225,50 @@ TEST(Rotate512, CountsModuloTheLaneWidth) {
           if (f.masking != kPlain && !((k >> i) & 1)) want = f.masking == kMerge ? GetBits(x.src, f.bits, i) : 0;
           ASSERT_EQ(GetBits(r, f.bits, i), want) << f.name << " count " << n << " lane " << i;
         }
+      }
+    }
+}
+
+// Funnel shifts count modulo the lane width too: a:b shifted left (shld)
+// or b:a shifted right (shrd), a where the count is a multiple of w.
+uint64_t Funnel(uint64_t a, uint64_t b, uint64_t c, int bits, bool left) {
+  const uint64_t m = LaneMask(bits);
+  const int r = int(c & uint64_t(bits - 1));
+  a &= m;
+  b &= m;
+  if (r == 0) return a;
+  return (left ? a << r | b >> (bits - r) : a >> r | b << (bits - r)) & m;
+}
+struct FunnelForm {
+  const char *name;
+  Form fn;  // a = x.a, b = x.src
+  int bits;
+  bool left, per_lane;
+};
+#define FUNNEL_ROWS(W)                                                       \
+  {"_mm512_shldi_epi" #W, [](const Args &x) { return _mm512_shldi_epi##W(x.a, x.src, int(x.c)); }, W, true, false}, \
+  {"_mm512_shrdi_epi" #W, [](const Args &x) { return _mm512_shrdi_epi##W(x.a, x.src, int(x.c)); }, W, false, false}, \
+  {"_mm512_shldv_epi" #W, [](const Args &x) { return _mm512_shldv_epi##W(x.a, x.src, x.counts); }, W, true, true}, \
+  {"_mm512_shrdv_epi" #W, [](const Args &x) { return _mm512_shrdv_epi##W(x.a, x.src, x.counts); }, W, false, true}, \
+  {"_mm512_shldi_epi" #W "_neon", [](const Args &x) { return _mm512_shldi_epi##W##_neon(x.a, x.src, int(x.c)); }, W, true, false}, \
+  {"_mm512_shrdi_epi" #W "_neon", [](const Args &x) { return _mm512_shrdi_epi##W##_neon(x.a, x.src, int(x.c)); }, W, false, false}, \
+  {"_mm512_shldv_epi" #W "_neon", [](const Args &x) { return _mm512_shldv_epi##W##_neon(x.a, x.src, x.counts); }, W, true, true}, \
+  {"_mm512_shrdv_epi" #W "_neon", [](const Args &x) { return _mm512_shrdv_epi##W##_neon(x.a, x.src, x.counts); }, W, false, true},
+const FunnelForm kFunnels[] = {FUNNEL_ROWS(16) FUNNEL_ROWS(32) FUNNEL_ROWS(64)};
+
+TEST(Funnel512, CountsModuloTheLaneWidth) {
+  std::mt19937_64 rng(119);
+  const uint64_t counts[] = {256, 0xFFFFFFFFull, 1ull << 63, 17, 65, 0, 1};
+  for (const auto &f : kFunnels)
+    for (uint64_t c : counts) {
+      if (!f.per_lane && c >> 32) continue;  // immediates are 32 bits
+      Args x{Random512(rng), Random512(rng), 0, c, {}};
+      for (int i = 0; i < 512 / f.bits; i++) SetBits(x.counts, f.bits, i, (i & 1 ? rng() : c) & LaneMask(f.bits));
+      const __m512i r = f.fn(x);
+      for (int i = 0; i < 512 / f.bits; i++) {
+        const uint64_t n = f.per_lane ? GetBits(x.counts, f.bits, i) : c;
+        ASSERT_EQ(GetBits(r, f.bits, i), Funnel(GetBits(x.a, f.bits, i), GetBits(x.src, f.bits, i), n, f.bits, f.left))
+            << f.name << " count " << n << " lane " << i;
       }
     }
 }
