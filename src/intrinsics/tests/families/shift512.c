@@ -195,7 +195,7 @@ static void by_vector(tv_ctx *t) {
   ROTATE_BY_VECTOR(32, __mmask16, 16) ROTATE_BY_VECTOR(64, __mmask8, 8)
 }
 
-/* All forms of one immediate, into r_ (32), m_ (6) and o_ (8). */
+/* All forms of one immediate, into r_ (32) and m_ (6). */
 #define IMM3(W, imm)                                                         \
   TV_NEON(_mm512_slli_epi##W)(a, imm), TV_NEON(_mm512_srli_epi##W)(a, imm),  \
   TV_NEON(_mm512_srai_epi##W)(a, imm)
@@ -212,8 +212,7 @@ static void by_vector(tv_ctx *t) {
               TV_NEON(_mm512_rol_epi64)(a, imm), TV_NEON(_mm512_ror_epi64)(a, imm), \
               FUNNEL_IMM(16, imm), FUNNEL_IMM(32, imm), FUNNEL_IMM(64, imm), \
               MASKED_IMM(16, __mmask32, k, imm), MASKED_IMM(32, __mmask16, k, imm)};   \
-  I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)};                             \
-  I o_[8] = {MASKED_ROTATES(32, __mmask16, 16, imm), MASKED_ROTATES(64, __mmask8, 8, imm)}
+  I m_[6] = {MASKED_IMM(64, __mmask8, k, imm)}
 /* The masked rotates, under masks k16 and k8 at the edges of their own
  * lane counts. */
 #define MASKED_ROTATES(W, K, n, imm)                                         \
@@ -233,21 +232,36 @@ static int edge_imm(int n) {
     TV_RAND(I, a, TV_I16);                                                   \
     TV_RAND(I, b, TV_BYTES);                                                 \
     uint32_t k = mask512_case(t, (int)(tv_rand(t) % 12), 32);                \
-    uint32_t k16 = mask512_case(t, (imm) % 12, 16);                          \
-    uint32_t k8 = mask512_case(t, (imm) % 12, 8);                            \
     IMM_FORMS(imm);                                                          \
     if (edge_imm(imm)) {                                                     \
       TV_OUT(t, "immediate forms", r_);                                      \
       TV_OUT(t, "masked immediate shifts, epi64", m_);                       \
-      TV_OUT(t, "masked rotates", o_);                                       \
     } else {                                                                 \
       uint64_t d_ = tv_digest(TV_DIGEST_SEED, r_, sizeof r_);                \
       d_ = tv_digest(d_, m_, sizeof m_);                                     \
-      d_ = tv_digest(d_, o_, sizeof o_);                                     \
       TV_OUT(t, "immediate forms (digest)", d_);                             \
     }                                                                        \
   }
 static void immediates(tv_ctx *t) { TV_REP256(IMM_CASE) }
+
+/* The masked rotates at every count modulo 64 and at 192 to 255 (counts
+ * that wrap), under masks k16 and k8 at the edges of their own lane
+ * counts. */
+#define ROTATE_CASE(imm)                                                     \
+  {                                                                          \
+    TV_RAND(I, src, TV_BYTES);                                               \
+    TV_RAND(I, a, TV_I32);                                                   \
+    uint32_t k16 = mask512_case(t, (imm) % 12, 16);                          \
+    uint32_t k8 = mask512_case(t, (imm) % 12, 8);                            \
+    I o_[8] = {MASKED_ROTATES(32, __mmask16, 16, imm), MASKED_ROTATES(64, __mmask8, 8, imm)}; \
+    if (edge_imm(imm)) {                                                     \
+      TV_OUT(t, "masked rotates", o_);                                       \
+    } else {                                                                 \
+      uint64_t d_ = tv_digest(TV_DIGEST_SEED, o_, sizeof o_);                \
+      TV_OUT(t, "masked rotates (digest)", d_);                              \
+    }                                                                        \
+  }
+static void masked_rotates(tv_ctx *t) { TV_REP64(ROTATE_CASE, 0) TV_REP64(ROTATE_CASE, 192) }
 
 /* 64 bytes read at offsets that are not a multiple of 64. */
 static void unaligned_load(tv_ctx *t) {
@@ -266,5 +280,6 @@ static void unaligned_load(tv_ctx *t) {
 void tv_family_run(tv_ctx *t) {
   by_vector(t);
   immediates(t);
+  masked_rotates(t);
   unaligned_load(t);
 }
