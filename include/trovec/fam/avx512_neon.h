@@ -74,4 +74,22 @@ TROVEC_API __mmask32 _mm512_movepi16_mask(__m512i a);
 TROVEC_API __mmask16 _mm512_movepi32_mask(__m512i a);
 TROVEC_API __mmask8 _mm512_movepi64_mask(__m512i a);
 
+/* Masked rotates of 32- and 64-bit lanes (the count modulo the lane width). */
+TROVEC_API __m512i _mm512_mask_rol_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_rol_epi32(__mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_rol_epi64(__m512i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_rol_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_ror_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_ror_epi32(__mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_ror_epi64(__m512i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_ror_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_rolv_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rolv_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rolv_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rolv_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rorv_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rorv_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_rorv_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_rorv_epi64(__mmask8 k, __m512i a, __m512i b);
+
 #endif

@@ -33,6 +33,14 @@ TV_NEON_DECL(_mm512_subs_epi8)
 TV_NEON_DECL(_mm512_subs_epi16)
 TV_NEON_DECL(_mm512_subs_epu8)
 TV_NEON_DECL(_mm512_subs_epu16)
+TV_NEON_DECL(_mm512_mask_subs_epi8)
+TV_NEON_DECL(_mm512_maskz_subs_epi8)
+TV_NEON_DECL(_mm512_mask_subs_epi16)
+TV_NEON_DECL(_mm512_maskz_subs_epi16)
+TV_NEON_DECL(_mm512_mask_subs_epu8)
+TV_NEON_DECL(_mm512_maskz_subs_epu8)
+TV_NEON_DECL(_mm512_mask_subs_epu16)
+TV_NEON_DECL(_mm512_maskz_subs_epu16)
 TV_NEON_DECL(_mm512_sub_round_ps)
 TV_NEON_DECL(_mm512_sub_round_pd)
 TV_NEON_DECL(_mm512_mask_sub_round_ps)
@@ -40,15 +48,33 @@ TV_NEON_DECL(_mm512_mask_sub_round_pd)
 TV_NEON_DECL(_mm512_maskz_sub_round_ps)
 TV_NEON_DECL(_mm512_maskz_sub_round_pd)
 
+/* ALL512_2N with the masked forms through TV_NEON too; the records are
+ * the plain names'. */
+#define ALL512_2NM(op, s, T, kt, n, L, K)                                      \
+  CASE512_2N(_mm512_##op##_##s, T, L, K)                                       \
+  TV512_MASK_LOOP(n, {                                                         \
+    TV_RAND(T, src, L);                                                        \
+    TV_RAND(T, a, L);                                                          \
+    TV_RAND(T, b, L);                                                          \
+    T r = TV_NEON(_mm512_mask_##op##_##s)(src, (kt)k, a, b);                   \
+    TV_OUTK(t, "_mm512_mask_" #op "_" #s, r, K);                               \
+  })                                                                           \
+  TV512_MASK_LOOP(n, {                                                         \
+    TV_RAND(T, a, L);                                                          \
+    TV_RAND(T, b, L);                                                          \
+    T r = TV_NEON(_mm512_maskz_##op##_##s)((kt)k, a, b);                       \
+    TV_OUTK(t, "_mm512_maskz_" #op "_" #s, r, K);                              \
+  })
+
 static void integer(tv_ctx *t) {
   ALL512_2N(sub, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
   ALL512_2N(sub, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
   ALL512_2N(sub, epi32, __m512i, __mmask16, 16, TV_I32, TV_EXACT)
   ALL512_2N(sub, epi64, __m512i, __mmask8, 8, TV_I64, TV_EXACT)
-  ALL512_2N(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2N(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2N(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2N(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2NM(subs, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2NM(subs, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2NM(subs, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2NM(subs, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
 }
 
 #define ROUNDED(r)                                                             \
