@@ -66,4 +66,15 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Casts, widening casts (zero upper part) and mask tests. */
+TROVEC_API __m512 _mm512_castpd_ps(__m512d a);
+TROVEC_API __m512d _mm512_castps_pd(__m512 a);
+TROVEC_API __m512i _mm512_castpd_si512_neon(__m512d a);
+TROVEC_API __m512i _mm512_castsi128_si512(__m128i a);
+TROVEC_API __m512i _mm512_castsi256_si512(__m256i a);
+TROVEC_API __m512d _mm512_castpd256_pd512(__m256d a);
+TROVEC_API __m512 _mm512_castps256_ps512(__m256 a);
+TROVEC_API int _mm512_kortestz(__mmask16 a, __mmask16 b);
+TROVEC_API int _mm512_kortestc(__mmask16 a, __mmask16 b);
+
 #endif
