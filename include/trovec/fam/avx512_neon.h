@@ -107,4 +107,16 @@ TROVEC_API __m512i _mm512_maskz_set1_epi32(__mmask16 k, int a);
 TROVEC_API __m512i _mm512_mask_set1_epi64(__m512i src, __mmask8 k, long long a);
 TROVEC_API __m512i _mm512_maskz_set1_epi64(__mmask8 k, long long a);
 
+/* Masked stores. */
+TROVEC_API void _mm512_mask_store_epi32(void *p, __mmask16 k, __m512i a);
+TROVEC_API void _mm512_mask_store_epi64(void *p, __mmask8 k, __m512i a);
+TROVEC_API void _mm512_mask_store_pd(void *p, __mmask8 k, __m512d a);
+TROVEC_API void _mm512_mask_store_ps(void *p, __mmask16 k, __m512 a);
+TROVEC_API void _mm512_mask_storeu_epi8(void *p, __mmask64 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi16(void *p, __mmask32 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi32(void *p, __mmask16 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi64(void *p, __mmask8 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_pd(void *p, __mmask8 k, __m512d a);
+TROVEC_API void _mm512_mask_storeu_ps(void *p, __mmask16 k, __m512 a);
+
 #endif
