@@ -119,4 +119,42 @@ TROVEC_API void _mm512_mask_storeu_epi64(void *p, __mmask8 k, __m512i a);
 TROVEC_API void _mm512_mask_storeu_pd(void *p, __mmask8 k, __m512d a);
 TROVEC_API void _mm512_mask_storeu_ps(void *p, __mmask16 k, __m512 a);
 
+/* 256-bit inserts, and masked inserts and extracts. */
+TROVEC_API __m512 _mm512_insertf32x8(__m512 a, __m256 b, int imm);
+TROVEC_API __m512d _mm512_insertf64x4(__m512d a, __m256d b, int imm);
+TROVEC_API __m512i _mm512_inserti32x8(__m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_inserti64x4(__m512i a, __m256i b, int imm);
+TROVEC_API __m512 _mm512_mask_insertf32x4(__m512 src, __mmask16 k, __m512 a, __m128 b, int imm);
+TROVEC_API __m512 _mm512_maskz_insertf32x4(__mmask16 k, __m512 a, __m128 b, int imm);
+TROVEC_API __m512 _mm512_mask_insertf32x8(__m512 src, __mmask16 k, __m512 a, __m256 b, int imm);
+TROVEC_API __m512 _mm512_maskz_insertf32x8(__mmask16 k, __m512 a, __m256 b, int imm);
+TROVEC_API __m512d _mm512_mask_insertf64x2(__m512d src, __mmask8 k, __m512d a, __m128d b, int imm);
+TROVEC_API __m512d _mm512_maskz_insertf64x2(__mmask8 k, __m512d a, __m128d b, int imm);
+TROVEC_API __m512d _mm512_mask_insertf64x4(__m512d src, __mmask8 k, __m512d a, __m256d b, int imm);
+TROVEC_API __m512d _mm512_maskz_insertf64x4(__mmask8 k, __m512d a, __m256d b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti32x4(__m512i src, __mmask16 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti32x4(__mmask16 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti64x2(__m512i src, __mmask8 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti64x2(__mmask8 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti64x4(__m512i src, __mmask8 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti64x4(__mmask8 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti32x8(__m512i src, __mmask16 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti32x8(__mmask16 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m128 _mm512_mask_extractf32x4_ps(__m128 src, __mmask8 k, __m512 a, int imm);
+TROVEC_API __m128 _mm512_maskz_extractf32x4_ps(__mmask8 k, __m512 a, int imm);
+TROVEC_API __m256 _mm512_mask_extractf32x8_ps(__m256 src, __mmask8 k, __m512 a, int imm);
+TROVEC_API __m256 _mm512_maskz_extractf32x8_ps(__mmask8 k, __m512 a, int imm);
+TROVEC_API __m128d _mm512_mask_extractf64x2_pd(__m128d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m128d _mm512_maskz_extractf64x2_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m256d _mm512_mask_extractf64x4_pd(__m256d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m256d _mm512_maskz_extractf64x4_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m128i _mm512_mask_extracti32x4_epi32(__m128i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_maskz_extracti32x4_epi32(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_mask_extracti64x2_epi64(__m128i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_maskz_extracti64x2_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_mask_extracti32x8_epi32(__m256i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_maskz_extracti32x8_epi32(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_mask_extracti64x4_epi64(__m256i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_maskz_extracti64x4_epi64(__mmask8 k, __m512i a, int imm);
+
 #endif
