@@ -92,4 +92,95 @@ TROVEC_API __m512i _mm512_maskz_rorv_epi32(__mmask16 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_rorv_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_rorv_epi64(__mmask8 k, __m512i a, __m512i b);
 
+/* Casts, widening casts (zero upper part) and mask tests. */
+TROVEC_API __m512 _mm512_castpd_ps(__m512d a);
+TROVEC_API __m512d _mm512_castps_pd(__m512 a);
+TROVEC_API __m512i _mm512_castpd_si512_neon(__m512d a);
+TROVEC_API __m512i _mm512_castsi128_si512(__m128i a);
+TROVEC_API __m512i _mm512_castsi256_si512(__m256i a);
+TROVEC_API __m512d _mm512_castpd256_pd512(__m256d a);
+TROVEC_API __m512 _mm512_castps256_ps512(__m256 a);
+TROVEC_API int _mm512_kortestz(__mmask16 a, __mmask16 b);
+TROVEC_API int _mm512_kortestc(__mmask16 a, __mmask16 b);
+
+/* Element lists, block broadcasts and masked set1. */
+TROVEC_API __m512i _mm512_set_epi8(char e63, char e62, char e61, char e60, char e59, char e58, char e57, char e56, char e55, char e54, char e53, char e52, char e51, char e50, char e49, char e48, char e47, char e46, char e45, char e44, char e43, char e42, char e41, char e40, char e39, char e38, char e37, char e36, char e35, char e34, char e33, char e32, char e31, char e30, char e29, char e28, char e27, char e26, char e25, char e24, char e23, char e22, char e21, char e20, char e19, char e18, char e17, char e16, char e15, char e14, char e13, char e12, char e11, char e10, char e9, char e8, char e7, char e6, char e5, char e4, char e3, char e2, char e1, char e0);
+TROVEC_API __m512i _mm512_set_epi16(short e31, short e30, short e29, short e28, short e27, short e26, short e25, short e24, short e23, short e22, short e21, short e20, short e19, short e18, short e17, short e16, short e15, short e14, short e13, short e12, short e11, short e10, short e9, short e8, short e7, short e6, short e5, short e4, short e3, short e2, short e1, short e0);
+TROVEC_API __m512i _mm512_set_epi32(int e15, int e14, int e13, int e12, int e11, int e10, int e9, int e8, int e7, int e6, int e5, int e4, int e3, int e2, int e1, int e0);
+TROVEC_API __m512i _mm512_set_epi64(long long e7, long long e6, long long e5, long long e4, long long e3, long long e2, long long e1, long long e0);
+TROVEC_API __m512 _mm512_set_ps(float e15, float e14, float e13, float e12, float e11, float e10, float e9, float e8, float e7, float e6, float e5, float e4, float e3, float e2, float e1, float e0);
+TROVEC_API __m512d _mm512_set_pd(double e7, double e6, double e5, double e4, double e3, double e2, double e1, double e0);
+TROVEC_API __m512i _mm512_setr_epi32(int e0, int e1, int e2, int e3, int e4, int e5, int e6, int e7, int e8, int e9, int e10, int e11, int e12, int e13, int e14, int e15);
+TROVEC_API __m512i _mm512_setr_epi64(long long e0, long long e1, long long e2, long long e3, long long e4, long long e5, long long e6, long long e7);
+TROVEC_API __m512 _mm512_setr_ps(float e0, float e1, float e2, float e3, float e4, float e5, float e6, float e7, float e8, float e9, float e10, float e11, float e12, float e13, float e14, float e15);
+TROVEC_API __m512d _mm512_setr_pd(double e0, double e1, double e2, double e3, double e4, double e5, double e6, double e7);
+TROVEC_API __m512i _mm512_set4_epi32(int d, int c, int b, int a);
+TROVEC_API __m512 _mm512_set4_ps(float d, float c, float b, float a);
+TROVEC_API __m512i _mm512_set4_epi64(long long d, long long c, long long b, long long a);
+TROVEC_API __m512d _mm512_set4_pd(double d, double c, double b, double a);
+TROVEC_API __m512i _mm512_setr4_epi32(int a, int b, int c, int d);
+TROVEC_API __m512 _mm512_setr4_ps(float a, float b, float c, float d);
+TROVEC_API __m512i _mm512_setr4_epi64(long long a, long long b, long long c, long long d);
+TROVEC_API __m512d _mm512_setr4_pd(double a, double b, double c, double d);
+TROVEC_API __m512i _mm512_broadcast_i32x4(__m128i a);
+TROVEC_API __m512i _mm512_broadcast_i64x4(__m256i a);
+TROVEC_API __m512i _mm512_mask_set1_epi8(__m512i src, __mmask64 k, char a);
+TROVEC_API __m512i _mm512_maskz_set1_epi8(__mmask64 k, char a);
+TROVEC_API __m512i _mm512_mask_set1_epi16(__m512i src, __mmask32 k, short a);
+TROVEC_API __m512i _mm512_maskz_set1_epi16(__mmask32 k, short a);
+TROVEC_API __m512i _mm512_mask_set1_epi32(__m512i src, __mmask16 k, int a);
+TROVEC_API __m512i _mm512_maskz_set1_epi32(__mmask16 k, int a);
+TROVEC_API __m512i _mm512_mask_set1_epi64(__m512i src, __mmask8 k, long long a);
+TROVEC_API __m512i _mm512_maskz_set1_epi64(__mmask8 k, long long a);
+
+/* Masked stores. */
+TROVEC_API void _mm512_mask_store_epi32(void *p, __mmask16 k, __m512i a);
+TROVEC_API void _mm512_mask_store_epi64(void *p, __mmask8 k, __m512i a);
+TROVEC_API void _mm512_mask_store_pd(void *p, __mmask8 k, __m512d a);
+TROVEC_API void _mm512_mask_store_ps(void *p, __mmask16 k, __m512 a);
+TROVEC_API void _mm512_mask_storeu_epi8(void *p, __mmask64 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi16(void *p, __mmask32 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi32(void *p, __mmask16 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_epi64(void *p, __mmask8 k, __m512i a);
+TROVEC_API void _mm512_mask_storeu_pd(void *p, __mmask8 k, __m512d a);
+TROVEC_API void _mm512_mask_storeu_ps(void *p, __mmask16 k, __m512 a);
+
+/* 256-bit inserts, and masked inserts and extracts. */
+TROVEC_API __m512 _mm512_insertf32x8(__m512 a, __m256 b, int imm);
+TROVEC_API __m512d _mm512_insertf64x4(__m512d a, __m256d b, int imm);
+TROVEC_API __m512i _mm512_inserti32x8(__m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_inserti64x4(__m512i a, __m256i b, int imm);
+TROVEC_API __m512 _mm512_mask_insertf32x4(__m512 src, __mmask16 k, __m512 a, __m128 b, int imm);
+TROVEC_API __m512 _mm512_maskz_insertf32x4(__mmask16 k, __m512 a, __m128 b, int imm);
+TROVEC_API __m512 _mm512_mask_insertf32x8(__m512 src, __mmask16 k, __m512 a, __m256 b, int imm);
+TROVEC_API __m512 _mm512_maskz_insertf32x8(__mmask16 k, __m512 a, __m256 b, int imm);
+TROVEC_API __m512d _mm512_mask_insertf64x2(__m512d src, __mmask8 k, __m512d a, __m128d b, int imm);
+TROVEC_API __m512d _mm512_maskz_insertf64x2(__mmask8 k, __m512d a, __m128d b, int imm);
+TROVEC_API __m512d _mm512_mask_insertf64x4(__m512d src, __mmask8 k, __m512d a, __m256d b, int imm);
+TROVEC_API __m512d _mm512_maskz_insertf64x4(__mmask8 k, __m512d a, __m256d b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti32x4(__m512i src, __mmask16 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti32x4(__mmask16 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti64x2(__m512i src, __mmask8 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti64x2(__mmask8 k, __m512i a, __m128i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti64x4(__m512i src, __mmask8 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti64x4(__mmask8 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_mask_inserti32x8(__m512i src, __mmask16 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m512i _mm512_maskz_inserti32x8(__mmask16 k, __m512i a, __m256i b, int imm);
+TROVEC_API __m128 _mm512_mask_extractf32x4_ps(__m128 src, __mmask8 k, __m512 a, int imm);
+TROVEC_API __m128 _mm512_maskz_extractf32x4_ps(__mmask8 k, __m512 a, int imm);
+TROVEC_API __m256 _mm512_mask_extractf32x8_ps(__m256 src, __mmask8 k, __m512 a, int imm);
+TROVEC_API __m256 _mm512_maskz_extractf32x8_ps(__mmask8 k, __m512 a, int imm);
+TROVEC_API __m128d _mm512_mask_extractf64x2_pd(__m128d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m128d _mm512_maskz_extractf64x2_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m256d _mm512_mask_extractf64x4_pd(__m256d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m256d _mm512_maskz_extractf64x4_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m128i _mm512_mask_extracti32x4_epi32(__m128i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_maskz_extracti32x4_epi32(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_mask_extracti64x2_epi64(__m128i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m128i _mm512_maskz_extracti64x2_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_mask_extracti32x8_epi32(__m256i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_maskz_extracti32x8_epi32(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_mask_extracti64x4_epi64(__m256i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m256i _mm512_maskz_extracti64x4_epi64(__mmask8 k, __m512i a, int imm);
+
 #endif

@@ -136,4 +136,28 @@ static inline uint8x16_t tv_lanemask512(uint64_t k, int width, int q) {
     TV_RETURN_ROUNDED512(type, rounding, q, TV_ZERO_QUARTER(k, width, q, x)); \
   }
 
+/* Export status of a 512-bit NEON form, and the macro that opens it:
+ *   both builds (no SVE form of the name)        TV_NEON512_BOTH
+ *   libtrovec512 only (hidden twin in libtrovec)  TV_NEON512
+ *   hidden, no build exports it                   TV_NEON512_NEITHER
+ *   hidden helper, called inside the unit         static inline tv_*, or a
+ *                                                 TV_HIDDEN tv_* function
+ * A second hidden NEON form of a name that already has its _neon twin is
+ * <name>_neon_vector (whole vectors) or <name>_neon_lane (lane by lane).
+ * A libtrovec512-only form that an exported form calls directly is
+ * defined under its _neon name (TV_NEON512) and called by that name, so
+ * the call means the same form in both builds; libtrovec512 alone
+ * exports the plain name. */
+
+/* Shape M: compute, then blend. `x` is a whole 512-bit result (an
+ * export's, called on the caller's copies of the operands), merged with
+ * src or zeroed quarter by quarter under the lane masks of `width`-bit
+ * lanes; the result storage is written by the blend alone. */
+#define TV_RETURN_MERGED512(type, src, k, width, x)                          \
+  type tv_x_ = (x);                                                          \
+  TV_RETURN_QUARTERSQ(type, q, TV_MERGE_QUARTER(src, k, width, q, TV_QUARTERQ(tv_x_, q)))
+#define TV_RETURN_ZEROED512(type, k, width, x)                               \
+  type tv_x_ = (x);                                                          \
+  TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, width, q, TV_QUARTERQ(tv_x_, q)))
+
 #endif

@@ -7,17 +7,10 @@
 
 #include "tv_compress128.h"
 #include "tv_internal.h"
+#include "tv_neon512.h"
 
-/* 64 zero bytes, four NEON stores. */
-TROVEC_API __m512i _mm512_setzero_si512(void) {
-  __m512i r;
-  uint8x16_t z = vdupq_n_u8(0);
-  vst1q_u8(r.__u8, z);
-  vst1q_u8(r.__u8 + 16, z);
-  vst1q_u8(r.__u8 + 32, z);
-  vst1q_u8(r.__u8 + 48, z);
-  return r;
-}
+/* 64 zero bytes, four NEON stores; nothing is read. */
+TV_N512_PLAIN(TV_NEON512_BOTH, __m512i, _mm512_setzero_si512, vdupq_n_u8(0), void)
 
 /* Lanes in ascending order: a lane whose mask bit is set takes the next
  * element at mem, the others keep src. Exactly popcount(k) elements are

@@ -9,6 +9,15 @@
 
 const char tv_family_name[] = "lanes512";
 
+/* The broadcasts' NEON twins (TV_NEON). */
+#define DECL2(sfx) TV_NEON_DECL(_mm512_mask_broadcast##sfx) TV_NEON_DECL(_mm512_maskz_broadcast##sfx)
+#define DECL3(sfx) TV_NEON_DECL(_mm512_broadcast##sfx) DECL2(sfx)
+DECL3(b_epi8) DECL3(w_epi16) DECL3(d_epi32) DECL3(ss_ps) DECL3(q_epi64) DECL3(sd_pd)
+DECL3(_f32x2) DECL3(_i32x2) DECL3(_f32x4) DECL2(_i32x4) DECL3(_f64x2) DECL3(_i64x2)
+DECL3(_f32x8) DECL3(_i32x8) DECL3(_f64x4) DECL2(_i64x4)
+TV_NEON_DECL(_mm512_broadcastmw_epi32)
+TV_NEON_DECL(_mm512_broadcastmb_epi64)
+
 #define I __m512i
 #define F __m512
 #define D __m512d
@@ -31,15 +40,15 @@ static void blends(tv_ctx *t) {
   TV_MOVE512_LOOP(n, {                                                       \
     TV_RAND(T, src, lanes);                                                  \
     TV_RAND(A, a, lanes);                                                    \
-    T r[3] = {_mm512_broadcast##sfx(a), _mm512_mask_broadcast##sfx(src, (K)k, a), \
-              _mm512_maskz_broadcast##sfx((K)k, a)};                         \
+    T r[3] = {TV_NEON(_mm512_broadcast##sfx)(a), TV_NEON(_mm512_mask_broadcast##sfx)(src, (K)k, a), \
+              TV_NEON(_mm512_maskz_broadcast##sfx)((K)k, a)};                \
     TV_OUT(t, "broadcast" #sfx, r);                                          \
   })
 #define BCAST2(T, sfx, K, n, A, lanes)                                       \
   TV_MOVE512_LOOP(n, {                                                       \
     TV_RAND(T, src, lanes);                                                  \
     TV_RAND(A, a, lanes);                                                    \
-    T r[2] = {_mm512_mask_broadcast##sfx(src, (K)k, a), _mm512_maskz_broadcast##sfx((K)k, a)}; \
+    T r[2] = {TV_NEON(_mm512_mask_broadcast##sfx)(src, (K)k, a), TV_NEON(_mm512_maskz_broadcast##sfx)((K)k, a)}; \
     TV_OUT(t, "broadcast" #sfx, r);                                          \
   })
 static void broadcasts(tv_ctx *t) {
@@ -60,9 +69,15 @@ static void broadcasts(tv_ctx *t) {
   BCAST3(D, _f64x4, __mmask8, 8, __m256d, TV_LF64)
   BCAST2(I, _i64x4, __mmask8, 8, __m256i, TV_I64)
   TV_MOVE512_LOOP(16, {
-    I r[2] = {_mm512_broadcastmw_epi32((__mmask16)k), _mm512_broadcastmb_epi64((__mmask8)k)};
+    I r[2] = {TV_NEON(_mm512_broadcastmw_epi32)((__mmask16)k), TV_NEON(_mm512_broadcastmb_epi64)((__mmask8)k)};
     TV_OUT(t, "broadcastm", r);
   })
+  for (int i = 0; i < 8; i++) {
+    TV_RAND(__m128i, a, TV_BYTES);
+    TV_RAND(__m256i, b, TV_BYTES);
+    I r[2] = {_mm512_broadcast_i32x4(a), _mm512_broadcast_i64x4(b)};
+    TV_OUT(t, "_mm512_broadcast_i32x4, i64x4", r);
+  }
 }
 
 /* Every immediate: the unmasked alignments of one round recorded, their
