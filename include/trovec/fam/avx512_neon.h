@@ -66,4 +66,18 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Register swizzles and the 128-bit block permute. */
+TROVEC_API __m512i _mm512_swizzle_epi32(__m512i v, int code);
+TROVEC_API __m512 _mm512_swizzle_ps(__m512 v, int code);
+TROVEC_API __m512i _mm512_swizzle_epi64(__m512i v, int code);
+TROVEC_API __m512d _mm512_swizzle_pd(__m512d v, int code);
+TROVEC_API __m512i _mm512_mask_swizzle_epi32(__m512i src, __mmask16 k, __m512i v, int code);
+TROVEC_API __m512 _mm512_mask_swizzle_ps(__m512 src, __mmask16 k, __m512 v, int code);
+TROVEC_API __m512i _mm512_mask_swizzle_epi64(__m512i src, __mmask8 k, __m512i v, int code);
+TROVEC_API __m512d _mm512_mask_swizzle_pd(__m512d src, __mmask8 k, __m512d v, int code);
+TROVEC_API __m512i _mm512_permute4f128_epi32(__m512i a, int imm);
+TROVEC_API __m512 _mm512_permute4f128_ps(__m512 a, int imm);
+TROVEC_API __m512i _mm512_mask_permute4f128_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512 _mm512_mask_permute4f128_ps(__m512 src, __mmask16 k, __m512 a, int imm);
+
 #endif
