@@ -183,4 +183,18 @@ TROVEC_API __m256i _mm512_maskz_extracti32x8_epi32(__mmask8 k, __m512i a, int im
 TROVEC_API __m256i _mm512_mask_extracti64x4_epi64(__m256i src, __mmask8 k, __m512i a, int imm);
 TROVEC_API __m256i _mm512_maskz_extracti64x4_epi64(__mmask8 k, __m512i a, int imm);
 
+/* Register swizzles and the 128-bit block permute. */
+TROVEC_API __m512i _mm512_swizzle_epi32(__m512i v, int code);
+TROVEC_API __m512 _mm512_swizzle_ps(__m512 v, int code);
+TROVEC_API __m512i _mm512_swizzle_epi64(__m512i v, int code);
+TROVEC_API __m512d _mm512_swizzle_pd(__m512d v, int code);
+TROVEC_API __m512i _mm512_mask_swizzle_epi32(__m512i src, __mmask16 k, __m512i v, int code);
+TROVEC_API __m512 _mm512_mask_swizzle_ps(__m512 src, __mmask16 k, __m512 v, int code);
+TROVEC_API __m512i _mm512_mask_swizzle_epi64(__m512i src, __mmask8 k, __m512i v, int code);
+TROVEC_API __m512d _mm512_mask_swizzle_pd(__m512d src, __mmask8 k, __m512d v, int code);
+TROVEC_API __m512i _mm512_permute4f128_epi32(__m512i a, int imm);
+TROVEC_API __m512 _mm512_permute4f128_ps(__m512 a, int imm);
+TROVEC_API __m512i _mm512_mask_permute4f128_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512 _mm512_mask_permute4f128_ps(__m512 src, __mmask16 k, __m512 a, int imm);
+
 #endif
