@@ -88,6 +88,10 @@ SET1(__m512d, _mm512_set1_pd, double, vdupq_n_f64)
 
 TV_NEON512_NEITHER(__m512, _mm512_setzero, (void)) { return _mm512_setzero_ps(); }
 
+/* A 64-byte copy (no x86 name: a hidden helper of the unit). */
+TV_HIDDEN __m512i _mm512_copy_si512_neon(__m512i a);
+TV_HIDDEN __m512i _mm512_copy_si512_neon(__m512i a) { TV_RETURN_QUARTERSQ(__m512i, q, TV_QUARTERQ(a, q)); }
+
 /* Lanes 2j and 2j + 1 both take lane 2j. */
 TV_NEON512_NEITHER(__m512, _mm512_moveldup_ps, (__m512 a)) {
   TV_RETURN_QUARTERSQ(__m512, q, vtrn1q_u32(TV_QV(a, q, u32), TV_QV(a, q, u32)));

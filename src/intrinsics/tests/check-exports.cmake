@@ -17,13 +17,17 @@
 #    libtrovec512; every other _mm512_ name with an <name>_sve symbol sits
 #    at that one there too. A hidden <name>_neon of a _mm512_ name without
 #    the marker is a form neither build exports: it must be in both full
-#    symbol tables as a local symbol and in neither dynamic table.
+#    symbol tables as a local symbol and in neither dynamic table; so
+#    must the unit's hidden helpers that have no x86 name (hidden_helpers).
 # Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DHEADERS=... -DPENDING=... -P this
 set(public_suffixed _mm256_testnzc_pd_neon _mm512_castpd_si512_neon)
 # NEON forms neither build exports: libtrovec512 exports their SVE twins
 # (the harness reaches them through the static archive, TV_NEON).
 set(neither_forms _mm256_mask_rcp14_pd _mm256_maskz_rcp14_pd
   _mm256_mask_rsqrt14_pd _mm256_maskz_rsqrt14_pd)
+# Hidden 512-bit helpers under a _neon name with no x86 name beside them:
+# local in both libraries, no plain export.
+set(hidden_helpers _mm512_copy_si512)
 
 function(exports lib out_funcs out_data)
   execute_process(COMMAND ${NM} -D --defined-only ${lib}
@@ -216,7 +220,12 @@ foreach(name ${neither512})
     if(NOT DEFINED a${lib}_kind_${name}_neon OR NOT a${lib}_kind_${name}_neon STREQUAL "t")
       list(APPEND errors "${name}_neon, which neither build exports, is not a local symbol of libtrovec${lib}")
     endif()
-    if(NOT DEFINED a${lib}_${name}_sve OR NOT a${lib}_${name} STREQUAL a${lib}_${name}_sve)
+    list(FIND hidden_helpers ${name} helper)
+    if(helper GREATER -1)
+      if(DEFINED a${lib}_${name})
+        list(APPEND errors "libtrovec${lib} defines ${name}, which is only a hidden helper")
+      endif()
+    elseif(NOT DEFINED a${lib}_${name}_sve OR NOT a${lib}_${name} STREQUAL a${lib}_${name}_sve)
       list(APPEND errors "libtrovec${lib} does not export ${name} as ${name}_sve beside ${name}_neon")
     endif()
   endforeach()
