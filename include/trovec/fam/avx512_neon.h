@@ -66,4 +66,25 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Masked multiplication. */
+TROVEC_API __m512d _mm512_mask_mul_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_mul_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512 _mm512_mask_mul_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_mul_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512i _mm512_mask_mullo_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi16(__mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullo_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullo_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullox_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mul_epi32(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mul_epi32(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mul_epu32(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mul_epu32(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhi_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhi_epi16(__mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhi_epu16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhi_epu16(__mmask32 k, __m512i a, __m512i b);
+
 #endif

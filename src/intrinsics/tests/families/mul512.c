@@ -1,4 +1,4 @@
-/* 512-bit multiplications, multiply-adds, 52-bit multiply-accumulates,
+/* 512-bit multiplications (plain and masked), multiply-adds, 52-bit multiply-accumulates,
  * dot-product accumulations, double-block sums of absolute differences, and the float and double products with their rounding
  * arguments, against x86 silicon (AVX-512F/BW/DQ/IFMA/VNNI/BF16). A fixed
  * round pins the overflow edges ((-32768)^2 pairs, saturated byte pairs,
@@ -94,6 +94,46 @@ static void fixed_edges(tv_ctx *t) {
   TV_OUT(t, "255 times -128", p);
 }
 
+/* The masked products (no SVE form: both builds) over the edge masks,
+ * the floating-point ones under each caller direction. */
+#define MASKED_INT(op, s, kt, n, L) C512_BINARY_MASKED(op, s, __m512i, kt, n, L, TV_EXACT)
+static void masked_integers(tv_ctx *t) {
+  MASKED_INT(mullo, epi16, __mmask32, 32, TV_I16)
+  MASKED_INT(mullo, epi32, __mmask16, 16, TV_I32)
+  MASKED_INT(mullo, epi64, __mmask8, 8, TV_I64)
+  MASKED_INT(mul, epi32, __mmask8, 8, TV_I32)
+  MASKED_INT(mul, epu32, __mmask8, 8, TV_I32)
+  MASKED_INT(mulhi, epi16, __mmask32, 32, TV_I16)
+  MASKED_INT(mulhi, epu16, __mmask32, 32, TV_I16)
+  TV512_MLOOP(8, {
+    TV_RAND(__m512i, src, TV_I64);
+    TV_RAND(__m512i, a, TV_I64);
+    TV_RAND(__m512i, b, TV_I64);
+    __m512i r = _mm512_mask_mullox_epi64(src, (__mmask8)k, a, b);
+    TV_OUT(t, "_mm512_mask_mullox_epi64", r);
+  })
+}
+static void masked_floats(tv_ctx *t) {
+  C512_BINARY_MASKED(mul, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  C512_BINARY_MASKED(mul, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+}
+/* Every 16-bit lane -32768 (its square is 2^30), under masks that split
+ * at quarter and half edges. */
+static void masked_edges(tv_ctx *t) {
+  int16_t x[32];
+  for (int i = 0; i < 32; i++) x[i] = -32768;
+  __m512i a, src;
+  memcpy(&a, x, 64);
+  memset(&src, 0x5A, 64);
+  static const uint32_t ks[] = {0x3, 0x1000000, 0xFF00, 0xFFFF0000};
+  for (int i = 0; i < 4; i++) {
+    __mmask32 k = ks[i];
+    __m512i r[4] = {_mm512_mask_mullo_epi16(src, k, a, a), _mm512_mask_mulhi_epi16(src, k, a, a),
+                    _mm512_mask_mulhi_epu16(src, k, a, a), _mm512_maskz_mulhi_epi16(k, a, a)};
+    TV_OUT(t, "masked products of -32768", r);
+  }
+}
+
 #define DBSAD(imm)                                                           \
   {                                                                          \
     __m512i r[3] = {_mm512_dbsad_epu8(a, b, imm), _mm512_mask_dbsad_epu8(src, (__mmask32)k, a, b, imm), \
@@ -172,6 +212,10 @@ void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
   tv512_rounds = 16;
   integers(t);
+  masked_edges(t);
+  tv512_rounds = 10;
+  masked_integers(t);
+  TV_EACH_DIRECTION(t, masked_floats(t));
   tv512_rounds = 8;
   dbsad(t);
   TV_EACH_DIRECTION(t, floats(t));
