@@ -87,4 +87,10 @@ TROVEC_API __m512i _mm512_maskz_mulhi_epi16(__mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_mulhi_epu16(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_mulhi_epu16(__mmask32 k, __m512i a, __m512i b);
 
+/* Masked multiply-add and rounded high multiplication of 16-bit elements. */
+TROVEC_API __m512i _mm512_mask_madd_epi16(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_madd_epi16(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhrs_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhrs_epi16(__mmask32 k, __m512i a, __m512i b);
+
 #endif

@@ -26,16 +26,45 @@ TV_NEON_DECL(_mm512_adds_epi8)
 TV_NEON_DECL(_mm512_adds_epu8)
 TV_NEON_DECL(_mm512_adds_epi16)
 TV_NEON_DECL(_mm512_adds_epu16)
+TV_NEON_DECL(_mm512_avg_epu8)
+TV_NEON_DECL(_mm512_mask_avg_epu8)
+TV_NEON_DECL(_mm512_maskz_avg_epu8)
+TV_NEON_DECL(_mm512_avg_epu16)
+TV_NEON_DECL(_mm512_mask_avg_epu16)
+TV_NEON_DECL(_mm512_maskz_avg_epu16)
 TV_NEON_DECL(_mm512_permutexvar_epi32)
 TV_NEON_DECL(_mm512_permutexvar_epi64)
+
+/* The cases of MASK512_2 and MASKZ512_2 (and ALL512_2), each call made
+ * through TV_NEON: the NEON forms no library exports, under the plain
+ * names' records. */
+#define MASK512_2N(fn, T, kt, n, L, K)                                       \
+  TV512_MASK_LOOP(n, {                                                       \
+    TV_RAND(T, src, L);                                                      \
+    TV_RAND(T, a, L);                                                        \
+    TV_RAND(T, b, L);                                                        \
+    T r = TV_NEON(fn)(src, (kt)k, a, b);                                     \
+    TV_OUTK(t, #fn, r, K);                                                   \
+  })
+#define MASKZ512_2N(fn, T, kt, n, L, K)                                      \
+  TV512_MASK_LOOP(n, {                                                       \
+    TV_RAND(T, a, L);                                                        \
+    TV_RAND(T, b, L);                                                        \
+    T r = TV_NEON(fn)((kt)k, a, b);                                          \
+    TV_OUTK(t, #fn, r, K);                                                   \
+  })
+#define ALL512_2NN(op, s, T, kt, n, L, K)                                    \
+  CASE512_2N(_mm512_##op##_##s, T, L, K)                                     \
+  MASK512_2N(_mm512_mask_##op##_##s, T, kt, n, L, K)                         \
+  MASKZ512_2N(_mm512_maskz_##op##_##s, T, kt, n, L, K)
 
 static void saturating(tv_ctx *t) {
   ALL512_2N(adds, epi8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
   ALL512_2N(adds, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
   ALL512_2N(adds, epi16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
   ALL512_2N(adds, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
-  ALL512_2(avg, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
-  ALL512_2(avg, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
+  ALL512_2NN(avg, epu8, __m512i, __mmask64, 64, TV_I8, TV_EXACT)
+  ALL512_2NN(avg, epu16, __m512i, __mmask32, 32, TV_I16, TV_EXACT)
 }
 
 static void absolute(tv_ctx *t) {

@@ -18,6 +18,7 @@ TV_NEON_DECL(_mm512_mullo_epi32)
 TV_NEON_DECL(_mm512_mullo_epi64)
 TV_NEON_DECL(_mm512_mullox_epi64)
 TV_NEON_DECL(_mm512_maddubs_epi16)
+TV_NEON_DECL(_mm512_madd_epi16)
 TV_NEON_DECL(_mm512_mul_ps)
 TV_NEON_DECL(_mm512_mul_pd)
 
@@ -60,7 +61,7 @@ static void integers(tv_ctx *t) {
   INT2N(mullo_epi32, TV_I32)
   INT2N(mullo_epi64, TV_I64)
   INT2N(mullox_epi64, TV_I64)
-  INT2(madd_epi16, TV_I16)
+  INT2N(madd_epi16, TV_I16)
   INT2N(maddubs_epi16, TV_I8)
   INT3(madd52lo_epu64, TV_I64)
   INT3(madd52hi_epu64, TV_I64)
@@ -78,7 +79,7 @@ static void fixed_edges(tv_ctx *t) {
   int32_t s[16] = {2147483647, -2147483647 - 1, 0, 1, -1, 2147483000, -2147483000, 5,
                    -2147483647 - 1, 2147483647, 7, 0, 1, -1, 3, 2147483647};
   memcpy(&c, s, 64);
-  __m512i r[8] = {TV_NEON(_mm512_mulhi_epi16)(a, a), TV_NEON(_mm512_mulhrs_epi16)(a, a), _mm512_madd_epi16(a, a),
+  __m512i r[8] = {TV_NEON(_mm512_mulhi_epi16)(a, a), TV_NEON(_mm512_mulhrs_epi16)(a, a), TV_NEON(_mm512_madd_epi16)(a, a),
                   _mm512_dpwssd_epi32(c, a, a), _mm512_dpwssds_epi32(c, a, a),
                   TV_NEON(_mm512_mul_epi32)(c, c), TV_NEON(_mm512_mul_epu32)(c, c), TV_NEON(_mm512_mullo_epi64)(c, c)};
   TV_OUT(t, "products of -32768 and accumulator limits", r);
@@ -105,6 +106,8 @@ static void masked_integers(tv_ctx *t) {
   MASKED_INT(mul, epu32, __mmask8, 8, TV_I32)
   MASKED_INT(mulhi, epi16, __mmask32, 32, TV_I16)
   MASKED_INT(mulhi, epu16, __mmask32, 32, TV_I16)
+  MASKED_INT(madd, epi16, __mmask16, 16, TV_I16)
+  MASKED_INT(mulhrs, epi16, __mmask32, 32, TV_I16)
   TV512_MLOOP(8, {
     TV_RAND(__m512i, src, TV_I64);
     TV_RAND(__m512i, a, TV_I64);
@@ -131,6 +134,9 @@ static void masked_edges(tv_ctx *t) {
     __m512i r[4] = {_mm512_mask_mullo_epi16(src, k, a, a), _mm512_mask_mulhi_epi16(src, k, a, a),
                     _mm512_mask_mulhi_epu16(src, k, a, a), _mm512_maskz_mulhi_epi16(k, a, a)};
     TV_OUT(t, "masked products of -32768", r);
+    __m512i m[4] = {_mm512_mask_madd_epi16(src, (__mmask16)k, a, a), _mm512_maskz_madd_epi16((__mmask16)k, a, a),
+                    _mm512_mask_mulhrs_epi16(src, k, a, a), _mm512_maskz_mulhrs_epi16(k, a, a)};
+    TV_OUT(t, "masked multiply-adds and rounded products of -32768", m);
   }
 }
 
