@@ -93,4 +93,10 @@ TROVEC_API __m512i _mm512_maskz_madd_epi16(__mmask16 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_mulhrs_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_mulhrs_epi16(__mmask32 k, __m512i a, __m512i b);
 
+/* Masked ternary logic. */
+TROVEC_API __m512i _mm512_mask_ternarylogic_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_ternarylogic_epi32(__mmask16 k, __m512i a, __m512i b, __m512i c, int imm);
+TROVEC_API __m512i _mm512_mask_ternarylogic_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_ternarylogic_epi64(__mmask8 k, __m512i a, __m512i b, __m512i c, int imm);
+
 #endif
