@@ -197,4 +197,37 @@ TROVEC_API __m512 _mm512_permute4f128_ps(__m512 a, int imm);
 TROVEC_API __m512i _mm512_mask_permute4f128_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
 TROVEC_API __m512 _mm512_mask_permute4f128_ps(__m512 src, __mmask16 k, __m512 a, int imm);
 
+/* Masked multiplication. */
+TROVEC_API __m512d _mm512_mask_mul_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_mul_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512 _mm512_mask_mul_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_mul_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512i _mm512_mask_mullo_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi16(__mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullo_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi32(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullo_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mullo_epi64(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mullox_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mul_epi32(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mul_epi32(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mul_epu32(__m512i src, __mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mul_epu32(__mmask8 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhi_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhi_epi16(__mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhi_epu16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhi_epu16(__mmask32 k, __m512i a, __m512i b);
+
+/* Masked multiply-add and rounded high multiplication of 16-bit elements. */
+TROVEC_API __m512i _mm512_mask_madd_epi16(__m512i src, __mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_madd_epi16(__mmask16 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_mulhrs_epi16(__m512i src, __mmask32 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_mulhrs_epi16(__mmask32 k, __m512i a, __m512i b);
+
+/* Masked ternary logic. */
+TROVEC_API __m512i _mm512_mask_ternarylogic_epi32(__m512i src, __mmask16 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_ternarylogic_epi32(__mmask16 k, __m512i a, __m512i b, __m512i c, int imm);
+TROVEC_API __m512i _mm512_mask_ternarylogic_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_ternarylogic_epi64(__mmask8 k, __m512i a, __m512i b, __m512i c, int imm);
+
 #endif

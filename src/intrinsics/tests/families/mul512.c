@@ -1,4 +1,4 @@
-/* 512-bit multiplications, multiply-adds, 52-bit multiply-accumulates,
+/* 512-bit multiplications (plain and masked), multiply-adds, 52-bit multiply-accumulates,
  * dot-product accumulations, double-block sums of absolute differences, and the float and double products with their rounding
  * arguments, against x86 silicon (AVX-512F/BW/DQ/IFMA/VNNI/BF16). A fixed
  * round pins the overflow edges ((-32768)^2 pairs, saturated byte pairs,
@@ -18,6 +18,7 @@ TV_NEON_DECL(_mm512_mullo_epi32)
 TV_NEON_DECL(_mm512_mullo_epi64)
 TV_NEON_DECL(_mm512_mullox_epi64)
 TV_NEON_DECL(_mm512_maddubs_epi16)
+TV_NEON_DECL(_mm512_madd_epi16)
 TV_NEON_DECL(_mm512_mul_ps)
 TV_NEON_DECL(_mm512_mul_pd)
 
@@ -60,7 +61,7 @@ static void integers(tv_ctx *t) {
   INT2N(mullo_epi32, TV_I32)
   INT2N(mullo_epi64, TV_I64)
   INT2N(mullox_epi64, TV_I64)
-  INT2(madd_epi16, TV_I16)
+  INT2N(madd_epi16, TV_I16)
   INT2N(maddubs_epi16, TV_I8)
   INT3(madd52lo_epu64, TV_I64)
   INT3(madd52hi_epu64, TV_I64)
@@ -78,7 +79,7 @@ static void fixed_edges(tv_ctx *t) {
   int32_t s[16] = {2147483647, -2147483647 - 1, 0, 1, -1, 2147483000, -2147483000, 5,
                    -2147483647 - 1, 2147483647, 7, 0, 1, -1, 3, 2147483647};
   memcpy(&c, s, 64);
-  __m512i r[8] = {TV_NEON(_mm512_mulhi_epi16)(a, a), TV_NEON(_mm512_mulhrs_epi16)(a, a), _mm512_madd_epi16(a, a),
+  __m512i r[8] = {TV_NEON(_mm512_mulhi_epi16)(a, a), TV_NEON(_mm512_mulhrs_epi16)(a, a), TV_NEON(_mm512_madd_epi16)(a, a),
                   _mm512_dpwssd_epi32(c, a, a), _mm512_dpwssds_epi32(c, a, a),
                   TV_NEON(_mm512_mul_epi32)(c, c), TV_NEON(_mm512_mul_epu32)(c, c), TV_NEON(_mm512_mullo_epi64)(c, c)};
   TV_OUT(t, "products of -32768 and accumulator limits", r);
@@ -92,6 +93,51 @@ static void fixed_edges(tv_ctx *t) {
   __m512i p[3] = {TV_NEON(_mm512_maddubs_epi16)(a, b), _mm512_dpbusds_epi32(c, a, b),
                   _mm512_dpbusd_epi32(c, a, b)};
   TV_OUT(t, "255 times -128", p);
+}
+
+/* The masked products (no SVE form: both builds) over the edge masks,
+ * the floating-point ones under each caller direction. */
+#define MASKED_INT(op, s, kt, n, L) C512_BINARY_MASKED(op, s, __m512i, kt, n, L, TV_EXACT)
+static void masked_integers(tv_ctx *t) {
+  MASKED_INT(mullo, epi16, __mmask32, 32, TV_I16)
+  MASKED_INT(mullo, epi32, __mmask16, 16, TV_I32)
+  MASKED_INT(mullo, epi64, __mmask8, 8, TV_I64)
+  MASKED_INT(mul, epi32, __mmask8, 8, TV_I32)
+  MASKED_INT(mul, epu32, __mmask8, 8, TV_I32)
+  MASKED_INT(mulhi, epi16, __mmask32, 32, TV_I16)
+  MASKED_INT(mulhi, epu16, __mmask32, 32, TV_I16)
+  MASKED_INT(madd, epi16, __mmask16, 16, TV_I16)
+  MASKED_INT(mulhrs, epi16, __mmask32, 32, TV_I16)
+  TV512_MLOOP(8, {
+    TV_RAND(__m512i, src, TV_I64);
+    TV_RAND(__m512i, a, TV_I64);
+    TV_RAND(__m512i, b, TV_I64);
+    __m512i r = _mm512_mask_mullox_epi64(src, (__mmask8)k, a, b);
+    TV_OUT(t, "_mm512_mask_mullox_epi64", r);
+  })
+}
+static void masked_floats(tv_ctx *t) {
+  C512_BINARY_MASKED(mul, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
+  C512_BINARY_MASKED(mul, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+}
+/* Every 16-bit lane -32768 (its square is 2^30), under masks that split
+ * at quarter and half edges. */
+static void masked_edges(tv_ctx *t) {
+  int16_t x[32];
+  for (int i = 0; i < 32; i++) x[i] = -32768;
+  __m512i a, src;
+  memcpy(&a, x, 64);
+  memset(&src, 0x5A, 64);
+  static const uint32_t ks[] = {0x3, 0x1000000, 0xFF00, 0xFFFF0000};
+  for (int i = 0; i < 4; i++) {
+    __mmask32 k = ks[i];
+    __m512i r[4] = {_mm512_mask_mullo_epi16(src, k, a, a), _mm512_mask_mulhi_epi16(src, k, a, a),
+                    _mm512_mask_mulhi_epu16(src, k, a, a), _mm512_maskz_mulhi_epi16(k, a, a)};
+    TV_OUT(t, "masked products of -32768", r);
+    __m512i m[4] = {_mm512_mask_madd_epi16(src, (__mmask16)k, a, a), _mm512_maskz_madd_epi16((__mmask16)k, a, a),
+                    _mm512_mask_mulhrs_epi16(src, k, a, a), _mm512_maskz_mulhrs_epi16(k, a, a)};
+    TV_OUT(t, "masked multiply-adds and rounded products of -32768", m);
+  }
 }
 
 #define DBSAD(imm)                                                           \
@@ -172,6 +218,10 @@ void tv_family_run(tv_ctx *t) {
   fixed_edges(t);
   tv512_rounds = 16;
   integers(t);
+  masked_edges(t);
+  tv512_rounds = 10;
+  masked_integers(t);
+  TV_EACH_DIRECTION(t, masked_floats(t));
   tv512_rounds = 8;
   dbsad(t);
   TV_EACH_DIRECTION(t, floats(t));

@@ -1,1 +1,1 @@
-list(APPEND TROVEC_FAMILIES "ternary512|-mavx512f|avx512f|sve256")
+list(APPEND TROVEC_FAMILIES "ternary512|-mavx512f|avx512f")
