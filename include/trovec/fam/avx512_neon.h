@@ -66,4 +66,30 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Masked horizontal reductions (inactive lanes take the identity). */
+TROVEC_API int _mm512_mask_reduce_add_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_mul_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_and_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_or_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_max_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_min_epi32(__mmask16 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_add_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_mul_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_and_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_or_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_max_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_min_epi64(__mmask8 k, __m512i a);
+TROVEC_API unsigned int _mm512_mask_reduce_max_epu32(__mmask16 k, __m512i a);
+TROVEC_API unsigned long long _mm512_mask_reduce_max_epu64(__mmask8 k, __m512i a);
+TROVEC_API unsigned int _mm512_mask_reduce_min_epu32(__mmask16 k, __m512i a);
+TROVEC_API unsigned long long _mm512_mask_reduce_min_epu64(__mmask8 k, __m512i a);
+TROVEC_API float _mm512_mask_reduce_add_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_add_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_mul_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_mul_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_max_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_max_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_min_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_min_pd(__mmask8 k, __m512d a);
+
 #endif
