@@ -230,4 +230,63 @@ TROVEC_API __m512i _mm512_maskz_ternarylogic_epi32(__mmask16 k, __m512i a, __m51
 TROVEC_API __m512i _mm512_mask_ternarylogic_epi64(__m512i src, __mmask8 k, __m512i a, __m512i b, int imm);
 TROVEC_API __m512i _mm512_maskz_ternarylogic_epi64(__mmask8 k, __m512i a, __m512i b, __m512i c, int imm);
 
+/* Masked horizontal reductions (inactive lanes take the identity). */
+TROVEC_API int _mm512_mask_reduce_add_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_mul_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_and_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_or_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_max_epi32(__mmask16 k, __m512i a);
+TROVEC_API int _mm512_mask_reduce_min_epi32(__mmask16 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_add_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_mul_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_and_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_or_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_max_epi64(__mmask8 k, __m512i a);
+TROVEC_API long long _mm512_mask_reduce_min_epi64(__mmask8 k, __m512i a);
+TROVEC_API unsigned int _mm512_mask_reduce_max_epu32(__mmask16 k, __m512i a);
+TROVEC_API unsigned long long _mm512_mask_reduce_max_epu64(__mmask8 k, __m512i a);
+TROVEC_API unsigned int _mm512_mask_reduce_min_epu32(__mmask16 k, __m512i a);
+TROVEC_API unsigned long long _mm512_mask_reduce_min_epu64(__mmask8 k, __m512i a);
+TROVEC_API float _mm512_mask_reduce_add_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_add_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_mul_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_mul_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_max_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_max_pd(__mmask8 k, __m512d a);
+TROVEC_API float _mm512_mask_reduce_min_ps(__mmask16 k, __m512 a);
+TROVEC_API double _mm512_mask_reduce_min_pd(__mmask8 k, __m512d a);
+
+/* Rounding to integral values: nearbyint and rint in the caller's
+   direction, trunc toward zero, and the masked ceiling. */
+TROVEC_API __m512 _mm512_nearbyint_ps(__m512 a);
+TROVEC_API __m512 _mm512_mask_nearbyint_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512d _mm512_nearbyint_pd(__m512d a);
+TROVEC_API __m512d _mm512_mask_nearbyint_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512 _mm512_rint_ps(__m512 a);
+TROVEC_API __m512 _mm512_mask_rint_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512d _mm512_rint_pd(__m512d a);
+TROVEC_API __m512d _mm512_mask_rint_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512 _mm512_trunc_ps(__m512 a);
+TROVEC_API __m512 _mm512_mask_trunc_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512d _mm512_trunc_pd(__m512d a);
+TROVEC_API __m512d _mm512_mask_trunc_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512 _mm512_mask_ceil_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512d _mm512_mask_ceil_pd(__m512d src, __mmask8 k, __m512d a);
+
+/* Masked square roots (under a rounding argument too), and the masked
+   14-bit estimates. */
+TROVEC_API __m512 _mm512_mask_sqrt_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_sqrt_ps(__mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_mask_sqrt_round_ps(__m512 src, __mmask16 k, __m512 a, int rounding);
+TROVEC_API __m512 _mm512_maskz_sqrt_round_ps(__mmask16 k, __m512 a, int rounding);
+TROVEC_API __m512d _mm512_mask_sqrt_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_maskz_sqrt_pd(__mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_mask_sqrt_round_pd(__m512d src, __mmask8 k, __m512d a, int rounding);
+TROVEC_API __m512d _mm512_maskz_sqrt_round_pd(__mmask8 k, __m512d a, int rounding);
+TROVEC_API __m512 _mm512_rsqrt14_ps(__m512 a);
+TROVEC_API __m512 _mm512_mask_rcp14_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_rcp14_ps(__mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_mask_rsqrt14_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_rsqrt14_ps(__mmask16 k, __m512 a);
+
 #endif

@@ -13,11 +13,13 @@
  * high half first for ps and pd (M(a_(j+8), a_j), ...), the low half
  * first for ph. So a NaN or a tie returns the step's second operand and
  * the result is bit for bit x86's. NEON code on the quarters, the same in
- * both builds. */
+ * both builds; the float and double trees are tv_reduce512.h's, which
+ * the NEON forms and the masked reductions share. */
 #include <arm_fp16.h>
 #include <arm_neon.h>
 
 #include "shapes512.h"
+#include "tv_reduce512.h"
 
 /* Integer sums, OR, maxima and minima over the pieces. */
 #define RED_INT(name, ret, sfx, across, join)                                \
@@ -48,44 +50,15 @@ RED_INT(_mm512_reduce_min_epi64, long long, epi64, svminv, MIN)
 RED_INT(_mm512_reduce_min_epu32, unsigned int, epu32, svminv, MIN)
 RED_INT(_mm512_reduce_min_epu64, unsigned long long, epu64, svminv, MIN)
 
-/* Floating-point quarters. */
-#define Q32(a, i) vld1q_f32(&(a).__f32[4 * (i)])
-#define Q64(a, i) vld1q_f64(&(a).__f64[2 * (i)])
-static inline float tree_ps(float32x4_t s_lo, float32x4_t s_hi, int mul) {
-  float32x4_t t = mul ? vmulq_f32(s_lo, s_hi) : vaddq_f32(s_lo, s_hi);
-  float32x4_t u = mul ? vmulq_f32(t, vextq_f32(t, t, 2)) : vaddq_f32(t, vextq_f32(t, t, 2));
-  float u0 = vgetq_lane_f32(u, 0), u1 = vgetq_lane_f32(u, 1);
-  return mul ? u0 * u1 : u0 + u1;
-}
-static inline double tree_pd(float64x2_t s_lo, float64x2_t s_hi, int mul) {
-  float64x2_t t = mul ? vmulq_f64(s_lo, s_hi) : vaddq_f64(s_lo, s_hi);
-  double t0 = vgetq_lane_f64(t, 0), t1 = vgetq_lane_f64(t, 1);
-  return mul ? t0 * t1 : t0 + t1;
-}
-TV_SVE512(float, _mm512_reduce_add_ps, (__m512 a)) {
-  return tree_ps(vaddq_f32(Q32(a, 0), Q32(a, 2)), vaddq_f32(Q32(a, 1), Q32(a, 3)), 0);
-}
-TV_SVE512(double, _mm512_reduce_add_pd, (__m512d a)) {
-  return tree_pd(vaddq_f64(Q64(a, 0), Q64(a, 2)), vaddq_f64(Q64(a, 1), Q64(a, 3)), 0);
-}
+/* Floating-point lanes: x86's tree (tv_reduce512.h). */
+TV_SVE512(float, _mm512_reduce_add_ps, (__m512 a)) { return TV_RED_PS(add, &a); }
+TV_SVE512(double, _mm512_reduce_add_pd, (__m512d a)) { return TV_RED_PD(add, &a); }
+TV_SVE512(float, _mm512_reduce_max_ps, (__m512 a)) { return TV_RED_PS(max, &a); }
+TV_SVE512(double, _mm512_reduce_max_pd, (__m512d a)) { return TV_RED_PD(max, &a); }
 
-/* x86's maximum and minimum: x where x > y (x < y), else y. */
-static inline float32x4_t max_ps(float32x4_t x, float32x4_t y) { return vbslq_f32(vcgtq_f32(x, y), x, y); }
-static inline float64x2_t max_pd(float64x2_t x, float64x2_t y) { return vbslq_f64(vcgtq_f64(x, y), x, y); }
+/* x86's maximum and minimum step on halves. */
 static inline float16x8_t max_ph(float16x8_t x, float16x8_t y) { return vbslq_f16(vcgtq_f16(x, y), x, y); }
 static inline float16x8_t min_ph(float16x8_t x, float16x8_t y) { return vbslq_f16(vcltq_f16(x, y), x, y); }
-
-TV_SVE512(float, _mm512_reduce_max_ps, (__m512 a)) {
-  float32x4_t t = max_ps(max_ps(Q32(a, 3), Q32(a, 1)), max_ps(Q32(a, 2), Q32(a, 0)));
-  t = max_ps(t, vextq_f32(t, t, 2));
-  t = max_ps(t, vrev64q_f32(t));
-  return vgetq_lane_f32(t, 0);
-}
-TV_SVE512(double, _mm512_reduce_max_pd, (__m512d a)) {
-  float64x2_t t = max_pd(max_pd(Q64(a, 3), Q64(a, 1)), max_pd(Q64(a, 2), Q64(a, 0)));
-  t = max_pd(t, vextq_f64(t, t, 1));
-  return vgetq_lane_f64(t, 0);
-}
 
 /* Half precision: lanes j and j + 16 first (low half first), then the
  * 256-bit forms' steps on those 16 lanes. */
@@ -131,10 +104,6 @@ TV_SVE512(long long, _mm512_reduce_mul_epi64, (__m512i a)) {
   for (int i = 0; i < 8; i++) r *= a.__u64[i];
   return (long long)r;
 }
-TV_SVE512(float, _mm512_reduce_mul_ps, (__m512 a)) {
-  return tree_ps(vmulq_f32(Q32(a, 0), Q32(a, 2)), vmulq_f32(Q32(a, 1), Q32(a, 3)), 1);
-}
-TV_SVE512(double, _mm512_reduce_mul_pd, (__m512d a)) {
-  return tree_pd(vmulq_f64(Q64(a, 0), Q64(a, 2)), vmulq_f64(Q64(a, 1), Q64(a, 3)), 1);
-}
+TV_SVE512(float, _mm512_reduce_mul_ps, (__m512 a)) { return TV_RED_PS(mul, &a); }
+TV_SVE512(double, _mm512_reduce_mul_pd, (__m512d a)) { return TV_RED_PD(mul, &a); }
 #endif
