@@ -66,4 +66,8 @@ TROVEC_API __m512 _mm512_maskz_mul_round_ps(__mmask16 k, __m512 a, __m512 b, int
 TROVEC_API __m512d _mm512_mask_mul_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
 TROVEC_API __m512d _mm512_maskz_mul_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
 
+/* Byte and word compressing stores. */
+TROVEC_API void _mm512_mask_compressstoreu_epi8(void *base_addr, __mmask64 k, __m512i a);
+TROVEC_API void _mm512_mask_compressstoreu_epi16(void *base_addr, __mmask32 k, __m512i a);
+
 #endif

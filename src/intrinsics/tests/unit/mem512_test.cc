@@ -12,6 +12,21 @@
 
 #include "unit_support.h"
 
+// The NEON forms libtrovec keeps hidden behind its SVE ones (both builds,
+// for the names below).
+extern "C" {
+__m512i _mm512_maskz_expandloadu_epi8_neon(__mmask64 k, const void *p);
+__m512i _mm512_maskz_expandloadu_epi16_neon(__mmask32 k, const void *p);
+__m512i _mm512_maskz_expandloadu_epi32_neon(__mmask16 k, const void *p);
+__m512i _mm512_maskz_expandloadu_epi64_neon(__mmask8 k, const void *p);
+__m512 _mm512_maskz_expandloadu_ps_neon(__mmask16 k, const void *p);
+__m512d _mm512_maskz_expandloadu_pd_neon(__mmask8 k, const void *p);
+void _mm512_mask_compressstoreu_epi32_neon(void *p, __mmask16 k, __m512i a);
+void _mm512_mask_compressstoreu_ps_neon(void *p, __mmask16 k, __m512 a);
+void _mm512_mask_compressstoreu_epi64_neon(void *p, __mmask8 k, __m512i a);
+void _mm512_mask_compressstoreu_pd_neon(void *p, __mmask8 k, __m512d a);
+}
+
 namespace {
 
 constexpr unsigned char kCanary = 0xA5;
@@ -133,6 +148,18 @@ TEST(Memory512, ExpandLoadsReadOnlyTheirElements) {
          To(o, _mm512_maskz_expandloadu_epi64((__mmask8)k, p)); }, 8, 8},
       {"pd", [](uint64_t k, const void *p, unsigned char *o) {
          To(o, _mm512_maskz_expandloadu_pd((__mmask8)k, p)); }, 8, 8},
+      {"epi8_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi8_neon(k, p)); }, 64, 1},
+      {"epi16_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi16_neon((__mmask32)k, p)); }, 32, 2},
+      {"epi32_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi32_neon((__mmask16)k, p)); }, 16, 4},
+      {"ps_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_ps_neon((__mmask16)k, p)); }, 16, 4},
+      {"epi64_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_epi64_neon((__mmask8)k, p)); }, 8, 8},
+      {"pd_neon", [](uint64_t k, const void *p, unsigned char *o) {
+         To(o, _mm512_maskz_expandloadu_pd_neon((__mmask8)k, p)); }, 8, 8},
   };
   for (const auto &f : forms)
     for (uint64_t k : Masks(f.n)) {
@@ -178,6 +205,18 @@ TEST(Memory512, CompressStoresWriteExactlyTheirElements) {
          _mm512_mask_compressstoreu_epi64(p, (__mmask8)k, From<__m512i>(v)); }, 8, 8},
       {"compressstoreu_pd", [](void *p, uint64_t k, const unsigned char *v) {
          _mm512_mask_compressstoreu_pd(p, (__mmask8)k, From<__m512d>(v)); }, 8, 8},
+      {"compressstoreu_epi8", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_epi8(p, k, From<__m512i>(v)); }, 64, 1},
+      {"compressstoreu_epi16", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_epi16(p, (__mmask32)k, From<__m512i>(v)); }, 32, 2},
+      {"compressstoreu_epi32_neon", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_epi32_neon(p, (__mmask16)k, From<__m512i>(v)); }, 16, 4},
+      {"compressstoreu_ps_neon", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_ps_neon(p, (__mmask16)k, From<__m512>(v)); }, 16, 4},
+      {"compressstoreu_epi64_neon", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_epi64_neon(p, (__mmask8)k, From<__m512i>(v)); }, 8, 8},
+      {"compressstoreu_pd_neon", [](void *p, uint64_t k, const unsigned char *v) {
+         _mm512_mask_compressstoreu_pd_neon(p, (__mmask8)k, From<__m512d>(v)); }, 8, 8},
   };
   for (const auto &f : forms)
     for (uint64_t k : Masks(f.n)) {
