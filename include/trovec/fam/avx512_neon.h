@@ -138,4 +138,26 @@ TROVEC_API __m512i _mm512_mask_extload_epi64(__m512i src, __mmask8 k, void const
 TROVEC_API __m512d _mm512_extload_pd(void const *mt, _MM_UPCONV_PD_ENUM conv, int bc, int hint);
 TROVEC_API __m512d _mm512_mask_extload_pd(__m512d src, __mmask8 k, void const *mt, _MM_UPCONV_PD_ENUM conv, int bc, int hint);
 
+/* Gather and scatter prefetches (hint _MM_HINT_T0 or _MM_HINT_T1). */
+TROVEC_API void _mm512_prefetch_i32gather_ps(__m512i vindex, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32gather_ps(__m512i vindex, __mmask16 k, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i32gather_pd(__m256i vindex, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32gather_pd(__m256i vindex, __mmask8 k, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i64gather_ps(__m512i vindex, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i64gather_ps(__m512i vindex, __mmask8 k, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i64gather_pd(__m512i vindex, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i64gather_pd(__m512i vindex, __mmask8 k, void const *base_addr, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i32scatter_ps(void *base_addr, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32scatter_ps(void *base_addr, __mmask16 k, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i32scatter_pd(void *base_addr, __m256i vindex, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32scatter_pd(void *base_addr, __mmask8 k, __m256i vindex, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i64scatter_ps(void *base_addr, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i64scatter_ps(void *base_addr, __mmask8 k, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i64scatter_pd(void *base_addr, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i64scatter_pd(void *base_addr, __mmask8 k, __m512i vindex, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i32extgather_ps(__m512i vindex, void const *base_addr, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32extgather_ps(__m512i vindex, __mmask16 k, void const *base_addr, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
+TROVEC_API void _mm512_prefetch_i32extscatter_ps(void *base_addr, __m512i vindex, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
+TROVEC_API void _mm512_mask_prefetch_i32extscatter_ps(void *base_addr, __mmask16 k, __m512i vindex, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
+
 #endif

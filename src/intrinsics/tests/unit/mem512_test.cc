@@ -5,7 +5,7 @@
 // conversion tables write (or read) nothing, and gathers and scatters take
 // any scale as a plain multiplier, scatters leaving the highest lane where
 // addresses overlap. Masked gathers, scatters and extended loads touch
-// only their selected lanes' elements. Both
+// only their selected lanes' elements; prefetches touch nothing. Both
 // builds run every test (libtrovec512 with the NEON forms of the gathers
 // and scatters).
 #include <gtest/gtest.h>
@@ -686,6 +686,48 @@ TEST(Memory512, ExtendedLoadsConvertAndBroadcast) {
   for (int i = 0; i < 8; i++) EXPECT_EQ(d.__u64[i], q[i % 4]);
   const __m512i z = _mm512_extload_epi64(q, _MM_UPCONV_EPI64_NONE, 3, 0);
   for (int i = 0; i < 8; i++) EXPECT_EQ(z.__u64[i], 0u);
+}
+
+// Prefetches have no result: for every hint (the library's _MM_HINT_*
+// values and others) and mask, lanes addressing inaccessible pages raise
+// no signal and leave memory as it was.
+TEST(Memory512, PrefetchesTouchNothing) {
+  GuardedPage page;
+  std::memset(page.Front(), kCanary, page.Size());
+  std::mt19937 rng(44);
+  int32_t i32[16];
+  int64_t i64[8];
+  for (int hint : {0, 1, 2, 3, 4, 5, 6, 7, -1, 100})
+    for (uint64_t k : {0ull, ~0ull, 0x5A5Aull, static_cast<unsigned long long>(rng())}) {
+      for (int i = 0; i < 16; i++) i32[i] = static_cast<int32_t>(rng() % 8192) - 4096 - static_cast<int32_t>(page.Size());
+      for (int i = 0; i < 8; i++) i64[i] = (i & 1) ? i32[i] : static_cast<int64_t>(rng());
+      const __m512i v32 = FromBytes<__m512i>(i32), v64 = FromBytes<__m512i>(i64);
+      const __m256i v256 = FromBytes<__m256i>(i32);
+      void *base = page.Front() + page.Size() / 2;
+      for (int scale : {1, 4, 8, -8}) {
+        _mm512_prefetch_i32gather_ps(v32, base, scale, hint);
+        _mm512_prefetch_i32gather_pd(v256, base, scale, hint);
+        _mm512_prefetch_i64gather_ps(v64, base, scale, hint);
+        _mm512_prefetch_i64gather_pd(v64, base, scale, hint);
+        _mm512_prefetch_i32scatter_ps(base, v32, scale, hint);
+        _mm512_prefetch_i32scatter_pd(base, v256, scale, hint);
+        _mm512_prefetch_i64scatter_ps(base, v64, scale, hint);
+        _mm512_prefetch_i64scatter_pd(base, v64, scale, hint);
+        _mm512_prefetch_i32extgather_ps(v32, base, _MM_UPCONV_PS_NONE, scale, hint);
+        _mm512_prefetch_i32extscatter_ps(base, v32, _MM_UPCONV_PS_NONE, scale, hint);
+        _mm512_mask_prefetch_i32gather_ps(v32, (__mmask16)k, base, scale, hint);
+        _mm512_mask_prefetch_i32gather_pd(v256, (__mmask8)k, base, scale, hint);
+        _mm512_mask_prefetch_i64gather_ps(v64, (__mmask8)k, base, scale, hint);
+        _mm512_mask_prefetch_i64gather_pd(v64, (__mmask8)k, base, scale, hint);
+        _mm512_mask_prefetch_i32scatter_ps(base, (__mmask16)k, v32, scale, hint);
+        _mm512_mask_prefetch_i32scatter_pd(base, (__mmask8)k, v256, scale, hint);
+        _mm512_mask_prefetch_i64scatter_ps(base, (__mmask8)k, v64, scale, hint);
+        _mm512_mask_prefetch_i64scatter_pd(base, (__mmask8)k, v64, scale, hint);
+        _mm512_mask_prefetch_i32extgather_ps(v32, (__mmask16)k, base, _MM_UPCONV_PS_NONE, scale, hint);
+        _mm512_mask_prefetch_i32extscatter_ps(base, (__mmask16)k, v32, _MM_UPCONV_PS_NONE, scale, hint);
+      }
+    }
+  for (size_t b = 0; b < page.Size(); b++) ASSERT_EQ(page.Front()[b], kCanary) << b;
 }
 
 }  // namespace
