@@ -395,9 +395,17 @@ static void extloads(tv_ctx *t) {
   }
 }
 
+/* Every scale x86 takes: constants on x86, a loop here (the same cases
+ * in the same order, at a fraction of the compile time). */
+#if TV_REFERENCE_SIDE
+#define FOR_SCALES(M) M(1) M(2) M(4) M(8)
+#else
+#define FOR_SCALES(M) for (int s_ = 1; s_ <= 8; s_ *= 2) { M(s_) }
+#endif
+
 void tv_family_run(tv_ctx *t) {
   tv_fill(t, g_table, sizeof g_table, TV_BYTES);
-  ALL(1) ALL(2) ALL(4) ALL(8)
-  GS(1) GS(2) GS(4) GS(8)
+  FOR_SCALES(ALL)
+  FOR_SCALES(GS)
   extloads(t);
 }
