@@ -1,17 +1,16 @@
-/* The 512-bit arithmetic forms libtrovec builds from its 256-bit ones and
- * libtrovec512 takes from NEON code (so this family runs on libtrovec):
- * sums of absolute differences, the product and AND reductions, and the
- * double and single getexp, getmant, range, roundscale, reduce and
- * scalef, against x86 silicon (AVX-512F/BW/DQ):
+/* The 512-bit floating-point special forms of floats and doubles against
+ * x86 silicon (AVX-512F/DQ): roundscale, reduce, getexp, getmant, range
+ * and scalef, plain, merge- and zero-masked, with their _round forms:
  *   - roundscale and reduce for all 256 immediates, huge values,
  *     infinities, zeros and denormals mixed into random lanes, under a
  *     directed MXCSR mode, and their _round forms;
  *   - getexp and getmant (every interval and sign control), range for all
  *     16 controls, scalef with its rounding arguments;
- *   - reductions in the compiler's tree under each direction. */
+ *   - the masked forms over the edge masks (none, all, one end, bits above
+ *     the lane count), the _round ones with both kinds of argument. */
 #include "arith512_cases.h"
 
-const char tv_family_name[] = "arith512_sve256";
+const char tv_family_name[] = "fpspecial512";
 
 static const uint32_t k_edge_f32[16] = {0x7f7fffff, 0xff7ffff0, 0x4b000001, 0xcb7fffff, 0x4affffff,
                                         0x7f800000, 0xff800000, 0x00000000, 0x80000000, 0x00000001,
@@ -96,42 +95,47 @@ static void scalef(tv_ctx *t) {
 }
 static void scalef_round(tv_ctx *t) { TV512_EACH_ROUNDING(SCALEF_ROUND) }
 
-#define RED(op, s, T, L, K)                                                  \
-  TV512_LOOP({                                                               \
-    TV_RAND(T, a, L);                                                        \
-    __typeof__(_mm512_reduce_##op##_##s(a)) r = _mm512_reduce_##op##_##s(a); \
-    TV_OUTK(t, "_mm512_reduce_" #op "_" #s, r, K);                           \
+/* The mask_ and maskz_ forms of _mm512_<op>_<s> and of its _round twin,
+ * with the arguments after the vector operand given last. */
+#define MASKED1(what, op, s, T, kt, n, E, K, ...)                                  \
+  TV512_MLOOP(n, {                                                           \
+    T src = E(t, i_ + 1), a = E(t, i_);                                      \
+    T r[4] = {_mm512_mask_##op##_##s(src, (kt)k, a, ##__VA_ARGS__),          \
+              _mm512_maskz_##op##_##s((kt)k, a, ##__VA_ARGS__),              \
+              _mm512_mask_##op##_round_##s(src, (kt)k, a, ##__VA_ARGS__, _MM_FROUND_NO_EXC), \
+              _mm512_maskz_##op##_round_##s((kt)k, a, ##__VA_ARGS__, _MM_FROUND_CUR_DIRECTION)}; \
+    TV_OUTK(t, what, r, K);                                                  \
   })
-static void reductions(tv_ctx *t) {
-  RED(mul, ps, __m512, TV_LF32, TV_F32)
-  RED(mul, pd, __m512d, TV_LF64, TV_F64)
+#define MASKED1_BOTH(what, op, ...)                                          \
+  MASKED1(what, op, ps, __m512, __mmask16, 16, edge_ps, TV_F32, ##__VA_ARGS__) \
+  MASKED1(what, op, pd, __m512d, __mmask8, 8, edge_pd, TV_F64, ##__VA_ARGS__)
+static void masked_round(tv_ctx *t) {
+  MASKED1_BOTH("_mm512_mask(z)_roundscale(_round) 0x21", roundscale, 0x21)
+  MASKED1_BOTH("_mm512_mask(z)_roundscale(_round) 0x9C", roundscale, 0x9C)
+  MASKED1_BOTH("_mm512_mask(z)_reduce(_round) 0x10", reduce, 0x10)
+  MASKED1_BOTH("_mm512_mask(z)_reduce(_round) 0xF7", reduce, 0xF7)
 }
-static void integers(tv_ctx *t) {
-  RED(mul, epi32, __m512i, TV_I32, TV_EXACT)
-  RED(mul, epi64, __m512i, TV_I64, TV_EXACT)
-  RED(and, epi32, __m512i, TV_I32, TV_EXACT)
-  RED(and, epi64, __m512i, TV_I64, TV_EXACT)
-  TV512_LOOP({
-    TV_RAND(__m512i, a, TV_BYTES);
-    TV_RAND(__m512i, b, TV_BYTES);
-    __m512i r = _mm512_sad_epu8(a, b);
-    TV_OUT(t, "_mm512_sad_epu8", r);
-  })
+/* Every interval with the three sign controls of x86's enumeration. */
+#define GETMANT(v)                                                           \
+  MASKED1_BOTH(TV_IMM_WHAT("_mm512_mask(z)_getmant(_round) ", v), getmant, (v) & 3, (v) >> 2)
+static void masked_exp_mant(tv_ctx *t) {
+  MASKED1_BOTH("_mm512_mask(z)_getexp(_round)", getexp)
+  TV_REP8(GETMANT, 0)
+  TV_REP4(GETMANT, 8)
 }
 
 void tv_family_run(tv_ctx *t) {
-  tv512_rounds = 16;
-  integers(t);
   tv512_rounds = 8;
-  TV_EACH_DIRECTION(t, reductions(t));
   TV_EACH_DIRECTION(t, scalef(t));
   _MM_SET_ROUNDING_MODE(_MM_ROUND_DOWN);
   tv_fpcr_resync(t);
   roundscale_all(t);
+  masked_round(t);
   tv512_rounds = 4;
   scalef_round(t);
   _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);
   tv_fpcr_resync(t);
   round_forms(t);
+  masked_exp_mant(t);
   range(t);
 }
