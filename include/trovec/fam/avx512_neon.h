@@ -100,4 +100,24 @@ TROVEC_API __m512 _mm512_mask_getmant_round_ps(__m512 src, __mmask16 k, __m512 a
 TROVEC_API __m512 _mm512_maskz_getmant_ps(__mmask16 k, __m512 a, int interv, int sc);
 TROVEC_API __m512 _mm512_maskz_getmant_round_ps(__mmask16 k, __m512 a, int interv, int sc, int sae);
 
+/* Masked range of floats and doubles. */
+TROVEC_API __m512 _mm512_mask_range_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_maskz_range_ps(__mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_mask_range_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int imm, int sae);
+TROVEC_API __m512 _mm512_maskz_range_round_ps(__mmask16 k, __m512 a, __m512 b, int imm, int sae);
+TROVEC_API __m512d _mm512_mask_range_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_maskz_range_pd(__mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_mask_range_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm, int sae);
+TROVEC_API __m512d _mm512_maskz_range_round_pd(__mmask8 k, __m512d a, __m512d b, int imm, int sae);
+
+/* Masked scalef of floats and doubles. */
+TROVEC_API __m512d _mm512_mask_scalef_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_scalef_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_mask_scalef_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512d _mm512_maskz_scalef_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512 _mm512_mask_scalef_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_scalef_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_mask_scalef_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512 _mm512_maskz_scalef_round_ps(__mmask16 k, __m512 a, __m512 b, int rounding);
+
 #endif

@@ -68,30 +68,44 @@ static void round_forms(tv_ctx *t) {
   })
 }
 
+/* Every control, plain and masked, with the _round forms. */
 #define RANGE(imm)                                                           \
   {                                                                          \
-    __m512d r = _mm512_range_pd(a, b, imm);                                  \
-    TV_OUTK(t, TV_IMM_WHAT("_mm512_range_pd ", imm), r, TV_F64);             \
+    __m512d r[5] = {_mm512_range_pd(a, b, imm), _mm512_mask_range_pd(c, (__mmask8)kd, a, b, imm), \
+                    _mm512_maskz_range_pd((__mmask8)kd, a, b, imm),           \
+                    _mm512_mask_range_round_pd(c, (__mmask8)kd, a, b, imm, _MM_FROUND_NO_EXC), \
+                    _mm512_maskz_range_round_pd((__mmask8)kd, a, b, imm, _MM_FROUND_CUR_DIRECTION)}; \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_(mask(z)_)range(_round)_pd ", imm), r, TV_F64); \
+    __m512 s[4] = {_mm512_mask_range_ps(e, (__mmask16)k, x, y, imm),         \
+                   _mm512_maskz_range_ps((__mmask16)k, x, y, imm),           \
+                   _mm512_mask_range_round_ps(e, (__mmask16)k, x, y, imm, _MM_FROUND_NO_EXC), \
+                   _mm512_maskz_range_round_ps((__mmask16)k, x, y, imm, _MM_FROUND_CUR_DIRECTION)}; \
+    TV_OUTK(t, TV_IMM_WHAT("_mm512_mask(z)_range(_round)_ps ", imm), s, TV_F32); \
   }
 static void range(tv_ctx *t) {
-  TV512_LOOP({
-    __m512d a = edge_pd(t, i_), b = edge_pd(t, i_ + 3);
+  TV512_MLOOP(16, {
+    __m512d a = edge_pd(t, i_), b = edge_pd(t, i_ + 3), c = edge_pd(t, i_ + 1);
+    __m512 x = edge_ps(t, i_), y = edge_ps(t, i_ + 3), e = edge_ps(t, i_ + 1);
+    uint64_t kd = tv512_mask_case(t, i_, 8);
     TV_REP16(RANGE, 0)
   })
 }
 
 #define SCALEF_ROUND(R)                                                      \
-  TV512_LOOP({                                                               \
-    __m512 a = edge_ps(t, i_), b = edge_ps(t, i_ + 1);                       \
-    __m512d c = edge_pd(t, i_), d = edge_pd(t, i_ + 1);                      \
-    __m512 r = _mm512_scalef_round_ps(a, b, R);                              \
-    TV_OUTK(t, "_mm512_scalef_round_ps " #R, r, TV_F32);                     \
-    __m512d q = _mm512_scalef_round_pd(c, d, R);                             \
-    TV_OUTK(t, "_mm512_scalef_round_pd " #R, q, TV_F64);                     \
+  TV512_MLOOP(16, {                                                          \
+    __m512 a = edge_ps(t, i_), b = edge_ps(t, i_ + 1), c = edge_ps(t, i_ + 2); \
+    __m512d x = edge_pd(t, i_), y = edge_pd(t, i_ + 1), z = edge_pd(t, i_ + 2); \
+    uint64_t kd = tv512_mask_case(t, i_, 8);                                 \
+    __m512 r[3] = {_mm512_scalef_round_ps(a, b, R), _mm512_mask_scalef_round_ps(c, (__mmask16)k, a, b, R), \
+                   _mm512_maskz_scalef_round_ps((__mmask16)k, a, b, R)};     \
+    TV_OUTK(t, "_mm512_(mask(z)_)scalef_round_ps " #R, r, TV_F32);           \
+    __m512d q[3] = {_mm512_scalef_round_pd(x, y, R), _mm512_mask_scalef_round_pd(z, (__mmask8)kd, x, y, R), \
+                    _mm512_maskz_scalef_round_pd((__mmask8)kd, x, y, R)};    \
+    TV_OUTK(t, "_mm512_(mask(z)_)scalef_round_pd " #R, q, TV_F64);           \
   })
 static void scalef(tv_ctx *t) {
-  C512_BINARY_PLAIN(scalef, ps, __m512, TV_LF32, TV_F32)
-  C512_BINARY_PLAIN(scalef, pd, __m512d, TV_LF64, TV_F64)
+  C512_BINARY(scalef, ps, __m512, __mmask16, 16, TV_LF32, TV_F32)
+  C512_BINARY(scalef, pd, __m512d, __mmask8, 8, TV_LF64, TV_F64)
 }
 static void scalef_round(tv_ctx *t) { TV512_EACH_ROUNDING(SCALEF_ROUND) }
 
@@ -137,5 +151,6 @@ void tv_family_run(tv_ctx *t) {
   tv_fpcr_resync(t);
   round_forms(t);
   masked_exp_mant(t);
+  tv512_rounds = 8;
   range(t);
 }
