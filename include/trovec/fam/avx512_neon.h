@@ -383,4 +383,58 @@ TROVEC_API void _mm512_mask_prefetch_i32extgather_ps(__m512i vindex, __mmask16 k
 TROVEC_API void _mm512_prefetch_i32extscatter_ps(void *base_addr, __m512i vindex, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
 TROVEC_API void _mm512_mask_prefetch_i32extscatter_ps(void *base_addr, __mmask16 k, __m512i vindex, _MM_UPCONV_PS_ENUM conv, int scale, int hint);
 
+/* Masked roundscale, reduce, getexp and getmant of floats and doubles. */
+TROVEC_API __m512d _mm512_mask_roundscale_pd(__m512d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_mask_roundscale_round_pd(__m512d src, __mmask8 k, __m512d a, int imm, int sae);
+TROVEC_API __m512d _mm512_maskz_roundscale_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_maskz_roundscale_round_pd(__mmask8 k, __m512d a, int imm, int sae);
+TROVEC_API __m512 _mm512_mask_roundscale_ps(__m512 src, __mmask16 k, __m512 a, int imm);
+TROVEC_API __m512 _mm512_mask_roundscale_round_ps(__m512 src, __mmask16 k, __m512 a, int imm, int sae);
+TROVEC_API __m512 _mm512_maskz_roundscale_ps(__mmask16 k, __m512 a, int imm);
+TROVEC_API __m512 _mm512_maskz_roundscale_round_ps(__mmask16 k, __m512 a, int imm, int sae);
+TROVEC_API __m512d _mm512_mask_reduce_pd(__m512d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_mask_reduce_round_pd(__m512d src, __mmask8 k, __m512d a, int imm, int sae);
+TROVEC_API __m512d _mm512_maskz_reduce_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_maskz_reduce_round_pd(__mmask8 k, __m512d a, int imm, int sae);
+TROVEC_API __m512 _mm512_mask_reduce_ps(__m512 src, __mmask16 k, __m512 a, int imm);
+TROVEC_API __m512 _mm512_mask_reduce_round_ps(__m512 src, __mmask16 k, __m512 a, int imm, int sae);
+TROVEC_API __m512 _mm512_maskz_reduce_ps(__mmask16 k, __m512 a, int imm);
+TROVEC_API __m512 _mm512_maskz_reduce_round_ps(__mmask16 k, __m512 a, int imm, int sae);
+TROVEC_API __m512d _mm512_mask_getexp_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_mask_getexp_round_pd(__m512d src, __mmask8 k, __m512d a, int sae);
+TROVEC_API __m512d _mm512_maskz_getexp_pd(__mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_maskz_getexp_round_pd(__mmask8 k, __m512d a, int sae);
+TROVEC_API __m512 _mm512_mask_getexp_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_mask_getexp_round_ps(__m512 src, __mmask16 k, __m512 a, int sae);
+TROVEC_API __m512 _mm512_maskz_getexp_ps(__mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_getexp_round_ps(__mmask16 k, __m512 a, int sae);
+TROVEC_API __m512d _mm512_mask_getmant_pd(__m512d src, __mmask8 k, __m512d a, int interv, int sc);
+TROVEC_API __m512d _mm512_mask_getmant_round_pd(__m512d src, __mmask8 k, __m512d a, int interv, int sc, int sae);
+TROVEC_API __m512d _mm512_maskz_getmant_pd(__mmask8 k, __m512d a, int interv, int sc);
+TROVEC_API __m512d _mm512_maskz_getmant_round_pd(__mmask8 k, __m512d a, int interv, int sc, int sae);
+TROVEC_API __m512 _mm512_mask_getmant_ps(__m512 src, __mmask16 k, __m512 a, int interv, int sc);
+TROVEC_API __m512 _mm512_mask_getmant_round_ps(__m512 src, __mmask16 k, __m512 a, int interv, int sc, int sae);
+TROVEC_API __m512 _mm512_maskz_getmant_ps(__mmask16 k, __m512 a, int interv, int sc);
+TROVEC_API __m512 _mm512_maskz_getmant_round_ps(__mmask16 k, __m512 a, int interv, int sc, int sae);
+
+/* Masked range of floats and doubles. */
+TROVEC_API __m512 _mm512_mask_range_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_maskz_range_ps(__mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_mask_range_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int imm, int sae);
+TROVEC_API __m512 _mm512_maskz_range_round_ps(__mmask16 k, __m512 a, __m512 b, int imm, int sae);
+TROVEC_API __m512d _mm512_mask_range_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_maskz_range_pd(__mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_mask_range_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm, int sae);
+TROVEC_API __m512d _mm512_maskz_range_round_pd(__mmask8 k, __m512d a, __m512d b, int imm, int sae);
+
+/* Masked scalef of floats and doubles. */
+TROVEC_API __m512d _mm512_mask_scalef_pd(__m512d src, __mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_maskz_scalef_pd(__mmask8 k, __m512d a, __m512d b);
+TROVEC_API __m512d _mm512_mask_scalef_round_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512d _mm512_maskz_scalef_round_pd(__mmask8 k, __m512d a, __m512d b, int rounding);
+TROVEC_API __m512 _mm512_mask_scalef_ps(__m512 src, __mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_maskz_scalef_ps(__mmask16 k, __m512 a, __m512 b);
+TROVEC_API __m512 _mm512_mask_scalef_round_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int rounding);
+TROVEC_API __m512 _mm512_maskz_scalef_round_ps(__mmask16 k, __m512 a, __m512 b, int rounding);
+
 #endif

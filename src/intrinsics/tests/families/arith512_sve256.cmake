@@ -1,1 +1,0 @@
-list(APPEND TROVEC_FAMILIES "arith512_sve256|-mavx512f -mavx512bw -mavx512dq|avx512f,avx512bw,avx512dq|sve256")
