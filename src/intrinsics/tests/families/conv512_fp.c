@@ -25,6 +25,61 @@ const char tv_family_name[] = "conv512_fp";
 #define I512 __m512i
 #define I256 __m256i
 
+/* Forms no library exports, run under the plain names' records by
+ * conv512_fp_neon. */
+TV_NEON_DECL(_mm512_cvt_roundps_epu32)
+TV_NEON_DECL(_mm512_cvt_roundps_epu64)
+TV_NEON_DECL(_mm512_cvt_roundpd_epi32)
+TV_NEON_DECL(_mm512_cvt_roundpd_epu32)
+TV_NEON_DECL(_mm512_cvt_roundpd_epu64)
+TV_NEON_DECL(_mm512_cvtt_roundps_epi32)
+TV_NEON_DECL(_mm512_cvtt_roundps_epu32)
+TV_NEON_DECL(_mm512_cvtt_roundps_epi64)
+TV_NEON_DECL(_mm512_cvtt_roundps_epu64)
+TV_NEON_DECL(_mm512_cvtt_roundpd_epi32)
+TV_NEON_DECL(_mm512_cvtt_roundpd_epu32)
+TV_NEON_DECL(_mm512_cvtt_roundpd_epi64)
+TV_NEON_DECL(_mm512_cvtt_roundpd_epu64)
+TV_NEON_DECL(_mm512_cvtps_epi32)
+TV_NEON_DECL(_mm512_cvttps_epi32)
+TV_NEON_DECL(_mm512_cvtps_epu32)
+TV_NEON_DECL(_mm512_cvttps_epu32)
+TV_NEON_DECL(_mm512_cvtps_epi64)
+TV_NEON_DECL(_mm512_cvttps_epi64)
+TV_NEON_DECL(_mm512_cvtps_epu64)
+TV_NEON_DECL(_mm512_cvttps_epu64)
+TV_NEON_DECL(_mm512_cvtpd_epi32)
+TV_NEON_DECL(_mm512_cvttpd_epi32)
+TV_NEON_DECL(_mm512_cvtpd_epu32)
+TV_NEON_DECL(_mm512_cvttpd_epu32)
+TV_NEON_DECL(_mm512_cvtpd_epi64)
+TV_NEON_DECL(_mm512_cvttpd_epi64)
+TV_NEON_DECL(_mm512_cvtpd_epu64)
+TV_NEON_DECL(_mm512_cvttpd_epu64)
+TV_NEON_DECL(_mm512_cvtepi32_ps)
+TV_NEON_DECL(_mm512_cvtepu32_ps)
+TV_NEON_DECL(_mm512_cvtepi32_pd)
+TV_NEON_DECL(_mm512_cvtepu32_pd)
+TV_NEON_DECL(_mm512_cvtepi32lo_pd)
+TV_NEON_DECL(_mm512_cvtepu32lo_pd)
+TV_NEON_DECL(_mm512_cvtepi64_ps)
+TV_NEON_DECL(_mm512_cvtepu64_ps)
+TV_NEON_DECL(_mm512_cvtepi64_pd)
+TV_NEON_DECL(_mm512_cvtepu64_pd)
+TV_NEON_DECL(_mm512_cvt_roundepu32_ps)
+TV_NEON_DECL(_mm512_cvt_roundepi64_ps)
+TV_NEON_DECL(_mm512_cvt_roundepu64_ps)
+TV_NEON_DECL(_mm512_cvt_roundepi64_pd)
+TV_NEON_DECL(_mm512_cvt_roundepu64_pd)
+TV_NEON_DECL(_mm512_cvtpd_ps)
+TV_NEON_DECL(_mm512_cvtpd_pslo)
+TV_NEON_DECL(_mm512_cvt_roundpd_pslo)
+TV_NEON_DECL(_mm512_cvtps_pd)
+TV_NEON_DECL(_mm512_cvtpslo_pd)
+TV_NEON_DECL(_mm512_cvtph_ps)
+TV_NEON_DECL(_mm512_cvtps_ph)
+TV_NEON_DECL(_mm512_cvt_roundps_ph)
+
 #if TV_REFERENCE_SIDE
 static __m512 pslo_of(__m256 lo) {
   __m512 r = _mm512_setzero_ps();
@@ -39,7 +94,8 @@ static __m512 pslo_of(__m256 lo) {
 #endif
 
 /* fn over the grid: lane j of vector g holds edge g * L + j. */
-#define GRID(fn, at, ltype, L)                                               \
+#define GRID(fn, at, ltype, L) GRIDW(#fn, fn, at, ltype, L)
+#define GRIDW(what, fn, at, ltype, L)                                        \
   for (unsigned g_ = 0; g_ * L < COUNT(k_fp_edges); g_++) {                  \
     ltype x_[L];                                                             \
     for (unsigned j_ = 0; j_ < L; j_++)                                      \
@@ -47,25 +103,30 @@ static __m512 pslo_of(__m256 lo) {
     at a;                                                                    \
     memcpy(&a, x_, sizeof a);                                                \
     __typeof__(fn) r = fn;                                                   \
-    TV_OUT(t, #fn, r);                                                       \
+    TV_OUT(t, what, r);                                                      \
   }
 /* fn over the grid and over random lanes. */
-#define BOTH_INPUTS(fn, at, ltype, L, lanes)                                 \
-  GRID(fn, at, ltype, L)                                                     \
+#define BOTH_INPUTS(fn, at, ltype, L, lanes) BOTHW(#fn, fn, at, ltype, L, lanes)
+#define BOTHW(what, fn, at, ltype, L, lanes)                                 \
+  GRIDW(what, fn, at, ltype, L)                                              \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
     TV_CRAND(at, a, lanes);                                                  \
     __typeof__(fn) r = fn;                                                   \
-    TV_OUT(t, #fn, r);                                                       \
+    TV_OUT(t, what, r);                                                      \
   }
 /* The rounding arguments x86 defines: 4, then 8 to 11. */
 #define EACH_ROUNDING(M, ...)                                                \
   M(4, __VA_ARGS__) M(8, __VA_ARGS__) M(9, __VA_ARGS__) M(10, __VA_ARGS__) M(11, __VA_ARGS__)
 #define ROUNDED(r, name, at, ltype, L, lanes) BOTH_INPUTS(name(a, r), at, ltype, L, lanes)
+/* The same through TV_NEON, under the plain name's records. */
+#define ROUNDED_N(r, name, at, ltype, L, lanes)                              \
+  BOTHW(#name "(a, " #r ")", TV_NEON(name)(a, r), at, ltype, L, lanes)
 
 #define TO_INT(src, to, at, ltype, L, lanes)                                 \
-  BOTH_INPUTS(_mm512_cvt##src##_##to(a), at, ltype, L, lanes)                \
-  BOTH_INPUTS(_mm512_cvtt##src##_##to(a), at, ltype, L, lanes)               \
-  BOTH_INPUTS(_mm512_cvtt_round##src##_##to(a, 8), at, ltype, L, lanes)
+  BOTHW("_mm512_cvt" #src "_" #to "(a)", TV_NEON(_mm512_cvt##src##_##to)(a), at, ltype, L, lanes) \
+  BOTHW("_mm512_cvtt" #src "_" #to "(a)", TV_NEON(_mm512_cvtt##src##_##to)(a), at, ltype, L, lanes) \
+  BOTHW("_mm512_cvtt_round" #src "_" #to "(a, 8)", TV_NEON(_mm512_cvtt_round##src##_##to)(a, 8), \
+        at, ltype, L, lanes)
 static void to_integer(tv_ctx *t) {
   TO_INT(ps, epi32, __m512, float, 16, TV_LF32)
   TO_INT(ps, epu32, __m512, float, 16, TV_LF32)
@@ -75,42 +136,70 @@ static void to_integer(tv_ctx *t) {
   TO_INT(pd, epu32, __m512d, double, 8, TV_LF64)
   TO_INT(pd, epi64, __m512d, double, 8, TV_LF64)
   TO_INT(pd, epu64, __m512d, double, 8, TV_LF64)
-  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundps_epu32, __m512, float, 16, TV_LF32)
-  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundps_epu64, __m256, float, 8, TV_LF32)
-  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundpd_epi32, __m512d, double, 8, TV_LF64)
-  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundpd_epu32, __m512d, double, 8, TV_LF64)
-  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundpd_epu64, __m512d, double, 8, TV_LF64)
+  EACH_ROUNDING(ROUNDED_N, _mm512_cvt_roundps_epu32, __m512, float, 16, TV_LF32)
+  EACH_ROUNDING(ROUNDED_N, _mm512_cvt_roundps_epu64, __m256, float, 8, TV_LF32)
+  EACH_ROUNDING(ROUNDED_N, _mm512_cvt_roundpd_epi32, __m512d, double, 8, TV_LF64)
+  EACH_ROUNDING(ROUNDED_N, _mm512_cvt_roundpd_epu32, __m512d, double, 8, TV_LF64)
+  EACH_ROUNDING(ROUNDED_N, _mm512_cvt_roundpd_epu64, __m512d, double, 8, TV_LF64)
+  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundps_epi32, __m512, float, 16, TV_LF32)
+  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundps_epi64, __m256, float, 8, TV_LF32)
+  EACH_ROUNDING(ROUNDED, _mm512_cvt_roundpd_epi64, __m512d, double, 8, TV_LF64)
 }
 
-#define CONV1(fn, at, lanes, kind)                                           \
+#define CONV1(fn, at, lanes, kind) CONV1W(#fn, fn, at, lanes, kind)
+#define CONV1W(what, fn, at, lanes, kind)                                    \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
     TV_CRAND(at, a, lanes);                                                  \
     __typeof__(fn) r = fn;                                                   \
-    TV_OUTK(t, #fn, r, kind);                                                \
+    TV_OUTK(t, what, r, kind);                                               \
   }
+/* Through TV_NEON, under the plain name's records. */
+#define CONV1N(name, at, lanes, kind) CONV1W(#name "(a)", TV_NEON(name)(a), at, lanes, kind)
 #define ROUNDED_K(r, name, at, lanes, kind) CONV1(name(a, r), at, lanes, kind)
+#define ROUNDED_KN(r, name, at, lanes, kind)                                 \
+  CONV1W(#name "(a, " #r ")", TV_NEON(name)(a, r), at, lanes, kind)
 static void to_floating(tv_ctx *t) {
-  CONV1(_mm512_cvtepi32_ps(a), I512, TV_I32, TV_F32)
-  CONV1(_mm512_cvtepu32_ps(a), I512, TV_I32, TV_F32)
-  CONV1(_mm512_cvtepi32_pd(a), I256, TV_I32, TV_F64)
-  CONV1(_mm512_cvtepu32_pd(a), I256, TV_I32, TV_F64)
-  CONV1(_mm512_cvtepi32lo_pd(a), I512, TV_I32, TV_F64)
-  CONV1(_mm512_cvtepu32lo_pd(a), I512, TV_I32, TV_F64)
-  CONV1(_mm512_cvtepi64_ps(a), I512, TV_I64, TV_F32)
-  CONV1(_mm512_cvtepu64_ps(a), I512, TV_I64, TV_F32)
-  CONV1(_mm512_cvtepi64_pd(a), I512, TV_I64, TV_F64)
-  CONV1(_mm512_cvtepu64_pd(a), I512, TV_I64, TV_F64)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepu32_ps, I512, TV_I32, TV_F32)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepi64_ps, I512, TV_I64, TV_F32)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepu64_ps, I512, TV_I64, TV_F32)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepi64_pd, I512, TV_I64, TV_F64)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepu64_pd, I512, TV_I64, TV_F64)
-  CONV1(_mm512_cvtpd_ps(a), __m512d, TV_LF64, TV_F32)
-  CONV1(_mm512_cvtpd_pslo(a), __m512d, TV_LF64, TV_F32)
-  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundpd_pslo, __m512d, TV_LF64, TV_F32)
-  CONV1(_mm512_cvtps_pd(a), __m256, TV_LF32, TV_F64)
-  CONV1(_mm512_cvtpslo_pd(a), __m512, TV_LF32, TV_F64)
-  CONV1(_mm512_cvtph_ps(a), I256, TV_LF16, TV_F32)
+  CONV1N(_mm512_cvtepi32_ps, I512, TV_I32, TV_F32)
+  CONV1N(_mm512_cvtepu32_ps, I512, TV_I32, TV_F32)
+  CONV1N(_mm512_cvtepi32_pd, I256, TV_I32, TV_F64)
+  CONV1N(_mm512_cvtepu32_pd, I256, TV_I32, TV_F64)
+  CONV1N(_mm512_cvtepi32lo_pd, I512, TV_I32, TV_F64)
+  CONV1N(_mm512_cvtepu32lo_pd, I512, TV_I32, TV_F64)
+  CONV1N(_mm512_cvtepi64_ps, I512, TV_I64, TV_F32)
+  CONV1N(_mm512_cvtepu64_ps, I512, TV_I64, TV_F32)
+  CONV1N(_mm512_cvtepi64_pd, I512, TV_I64, TV_F64)
+  CONV1N(_mm512_cvtepu64_pd, I512, TV_I64, TV_F64)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundepu32_ps, I512, TV_I32, TV_F32)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundepi64_ps, I512, TV_I64, TV_F32)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundepu64_ps, I512, TV_I64, TV_F32)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundepi64_pd, I512, TV_I64, TV_F64)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundepu64_pd, I512, TV_I64, TV_F64)
+  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundepi32_ps, I512, TV_I32, TV_F32)
+  CONV1N(_mm512_cvtpd_ps, __m512d, TV_LF64, TV_F32)
+  CONV1N(_mm512_cvtpd_pslo, __m512d, TV_LF64, TV_F32)
+  EACH_ROUNDING(ROUNDED_KN, _mm512_cvt_roundpd_pslo, __m512d, TV_LF64, TV_F32)
+  CONV1N(_mm512_cvtps_pd, __m256, TV_LF32, TV_F64)
+  CONV1N(_mm512_cvtpslo_pd, __m512, TV_LF32, TV_F64)
+  CONV1N(_mm512_cvtph_ps, I256, TV_LF16, TV_F32)
+  EACH_ROUNDING(ROUNDED_K, _mm512_cvt_roundpd_ps, __m512d, TV_LF64, TV_F32)
+  CONV1(_mm512_cvt_roundps_pd(a, 8), __m256, TV_LF32, TV_F64)
+  CONV1(_mm512_cvt_roundph_ps(a, 8), I256, TV_LF16, TV_F32)
+}
+
+/* 64-bit integers whose float is a single rounding away, where rounding
+ * to double first would round again the other way. */
+static void single_rounding(tv_ctx *t) {
+  static const int64_t v[8] = {(1ll << 60) + (1ll << 36) + 1, -((1ll << 60) + (1ll << 36) + 1),
+                               (1ll << 62) + (1ll << 38) + 1, (1ll << 54) + (1ll << 30) + 1,
+                               (1ll << 60) + (1ll << 36) - 1, -((1ll << 62) + (1ll << 38) - 1),
+                               INT64_MAX, INT64_MIN + 1};
+  I512 a;
+  memcpy(&a, v, 64);
+  __m256 r[6] = {TV_NEON(_mm512_cvtepu64_ps)(a), TV_NEON(_mm512_cvtepi64_ps)(a),
+                 TV_NEON(_mm512_cvt_roundepi64_ps)(a, 8), TV_NEON(_mm512_cvt_roundepu64_ps)(a, 8),
+                 _mm512_mask_cvt_roundepi64_ps(_mm256_setzero_ps(), 0xFF, a, 4),
+                 _mm512_maskz_cvt_roundepu64_ps(0xFF, a, 4)};
+  TV_OUT(t, "64-bit integers to float, single rounding", r);
 }
 
 /* Floats that need rounding at half precision's 11 bits, overflow, and
@@ -139,7 +228,7 @@ static uint64_t digest_halves(uint64_t d, const void *p, size_t n) {
 /* Every immediate: the results of 0 to 15, a digest of the rest. */
 #define PH(n)                                                                \
   {                                                                          \
-    __m256i r_[2] = {_mm512_cvtps_ph(a, n), _mm512_cvt_roundps_ph(a, n)};   \
+    __m256i r_[2] = {TV_NEON(_mm512_cvtps_ph)(a, n), TV_NEON(_mm512_cvt_roundps_ph)(a, n)}; \
     if ((n) < 16) TV_OUTK(t, "_mm512_cvt[_round]ps_ph", r_, TV_F16);         \
     else d = digest_halves(d, r_, sizeof r_ / 2);                            \
   }
@@ -148,6 +237,30 @@ static void to_half(tv_ctx *t) {
   uint64_t d = TV_DIGEST_SEED;
   TV_REP256(PH)
   TV_OUT(t, "_mm512_cvt[_round]ps_ph, immediates 16-255 (digest)", d);
+}
+
+/* Every half pattern to float, 16 per call, one digest per block of 1024
+ * patterns (NaNs made one): the plain, exception-argument and merge-
+ * masked forms (exact, so once, not per direction). */
+static void half_sweep(tv_ctx *t) {
+  for (unsigned blk = 0; blk < 64; blk++) {
+    uint64_t d = TV_DIGEST_SEED;
+    for (unsigned base = blk * 1024; base < (blk + 1) * 1024; base += 16) {
+      uint16_t x[16];
+      for (unsigned j = 0; j < 16; j++) x[j] = (uint16_t)(base + j);
+      I256 a;
+      memcpy(&a, x, 32);
+      __m512 r[3] = {TV_NEON(_mm512_cvtph_ps)(a), _mm512_cvt_roundph_ps(a, 8),
+                     _mm512_mask_cvtph_ps(_mm512_set1_ps(2.0f), 0x5AA5, a)};
+      uint32_t u[48];
+      memcpy(u, r, sizeof u);
+      for (unsigned j = 0; j < 48; j++) {
+        if ((u[j] & 0x7F800000) == 0x7F800000 && (u[j] & 0x7FFFFF)) u[j] = 0x7FC00000;
+        d = tv_digest(d, &u[j], 4);
+      }
+    }
+    TV_OUT(t, "_mm512_[mask_]cvt[_round]ph_ps, every half (digest)", d);
+  }
 }
 
 static void bfloat16(tv_ctx *t) {
@@ -166,7 +279,8 @@ static void bfloat16(tv_ctx *t) {
 
 void tv_family_run(tv_ctx *t) {
   tv_case_rounds = 6;
-  TV_EACH_DIRECTION(t, (to_integer(t), to_floating(t), to_half(t)));
+  TV_EACH_DIRECTION(t, (to_integer(t), to_floating(t), single_rounding(t), to_half(t)));
+  half_sweep(t);
   for (int flush = 0; flush < 2; flush++) {
     _MM_SET_FLUSH_ZERO_MODE(flush ? _MM_FLUSH_ZERO_ON : _MM_FLUSH_ZERO_OFF);
     tv_fpcr_resync(t);

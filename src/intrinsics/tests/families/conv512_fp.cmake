@@ -1,1 +1,5 @@
 list(APPEND TROVEC_FAMILIES "conv512_fp|-mavx512f -mavx512dq -mavx512bf16|avx512f,avx512dq,avx512bf16")
+# The NEON forms no library exports (unmasked conversions beside their SVE
+# exports): conv512_fp's objects and vectors, TV_NEON calls made to
+# <name>_neon in libtrovec's static archive.
+list(APPEND TROVEC_FAMILIES "conv512_fp_neon|-mavx512f -mavx512dq -mavx512bf16|avx512f,avx512dq,avx512bf16|static,neon")

@@ -33,6 +33,94 @@ static __m512d mask_cvtepi32lo_pd(__m512d src, __mmask8 k, __m512i a) {
   })
 #endif
 
+/* libtrovec512 exports these forms from NEON, libtrovec from SVE; the
+ * conv512_mask_neon run also holds libtrovec's hidden NEON copies to the
+ * same records, through TV_NEON. BUILT_<suffix> marks a form built in
+ * NEON; FORM(sfx, name) is then TV_NEON(name), the plain name otherwise. */
+#define BUILT_cvt_roundps_epi32 ,
+#define BUILT_cvt_roundps_epu32 ,
+#define BUILT_cvt_roundps_epi64 ,
+#define BUILT_cvt_roundps_epu64 ,
+#define BUILT_cvt_roundpd_epi32 ,
+#define BUILT_cvt_roundpd_epu32 ,
+#define BUILT_cvt_roundpd_epi64 ,
+#define BUILT_cvt_roundpd_epu64 ,
+#define BUILT_cvtepi32_ps ,
+#define BUILT_cvtepi32_pd ,
+#define BUILT_cvtepi64_ps ,
+#define BUILT_cvtepi64_pd ,
+#define BUILT_cvtepi32lo_pd ,
+#define BUILT_cvt_roundepi64_pd ,
+#define BUILT_cvt_roundpd_ps ,
+#define BUILT_cvt_roundps_pd ,
+#define BUILT_cvt_roundph_ps ,
+#define BUILT_cvt_roundpd_pslo ,
+#define BUILT_cvtepi8_epi16 ,
+#define BUILT_cvtepi8_epi32 ,
+#define BUILT_cvtepi8_epi64 ,
+#define BUILT_cvtepi32_epi64 ,
+#define BUILT_cvtepi32_epi8 ,
+#define BUILT_cvtepi64_epi8 ,
+#define BUILT_cvtepi64_epi16 ,
+#define BUILT_cvtepi64_epi32 ,
+#define BUILT_cvt_roundps_ph ,
+#define FORM_PLAIN_(name) name
+#define FORM_PICK_(a, b, ...) b
+#define FORM_PICK(...) FORM_PICK_(__VA_ARGS__)
+#define FORM(sfx, name) FORM_PICK(BUILT_##sfx TV_NEON, FORM_PLAIN_, ~)(name)
+TV_NEON_DECL(_mm512_mask_cvt_roundps_epi32)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_epi32)
+TV_NEON_DECL(_mm512_mask_cvt_roundps_epu32)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_epu32)
+TV_NEON_DECL(_mm512_mask_cvt_roundps_epi64)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_epi64)
+TV_NEON_DECL(_mm512_mask_cvt_roundps_epu64)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_epu64)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_epi32)
+TV_NEON_DECL(_mm512_maskz_cvt_roundpd_epi32)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_epu32)
+TV_NEON_DECL(_mm512_maskz_cvt_roundpd_epu32)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_epi64)
+TV_NEON_DECL(_mm512_maskz_cvt_roundpd_epi64)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_epu64)
+TV_NEON_DECL(_mm512_maskz_cvt_roundpd_epu64)
+TV_NEON_DECL(_mm512_mask_cvtepi32_ps)
+TV_NEON_DECL(_mm512_maskz_cvtepi32_ps)
+TV_NEON_DECL(_mm512_mask_cvtepi32_pd)
+TV_NEON_DECL(_mm512_maskz_cvtepi32_pd)
+TV_NEON_DECL(_mm512_mask_cvtepi64_ps)
+TV_NEON_DECL(_mm512_maskz_cvtepi64_ps)
+TV_NEON_DECL(_mm512_mask_cvtepi64_pd)
+TV_NEON_DECL(_mm512_maskz_cvtepi64_pd)
+TV_NEON_DECL(_mm512_mask_cvtepi32lo_pd)
+TV_NEON_DECL(_mm512_mask_cvt_roundepi64_pd)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_ps)
+TV_NEON_DECL(_mm512_maskz_cvt_roundpd_ps)
+TV_NEON_DECL(_mm512_mask_cvt_roundps_pd)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_pd)
+TV_NEON_DECL(_mm512_mask_cvt_roundph_ps)
+TV_NEON_DECL(_mm512_maskz_cvt_roundph_ps)
+TV_NEON_DECL(_mm512_mask_cvt_roundpd_pslo)
+TV_NEON_DECL(_mm512_maskz_cvtepi8_epi16)
+TV_NEON_DECL(_mm512_maskz_cvtepi8_epi32)
+TV_NEON_DECL(_mm512_maskz_cvtepi8_epi64)
+TV_NEON_DECL(_mm512_mask_cvtepi32_epi64)
+TV_NEON_DECL(_mm512_maskz_cvt_roundps_ph)
+TV_NEON_DECL(_mm512_mask_cvtepi32_epi8)
+TV_NEON_DECL(_mm512_maskz_cvtepi32_epi8)
+TV_NEON_DECL(_mm512_mask_cvtepi64_epi8)
+TV_NEON_DECL(_mm512_maskz_cvtepi64_epi8)
+TV_NEON_DECL(_mm512_mask_cvtepi64_epi16)
+TV_NEON_DECL(_mm512_maskz_cvtepi64_epi16)
+TV_NEON_DECL(_mm512_mask_cvtepi64_epi32)
+TV_NEON_DECL(_mm512_maskz_cvtepi64_epi32)
+TV_NEON_DECL(_mm512_mask_cvtepi16_storeu_epi8)
+TV_NEON_DECL(_mm512_mask_cvtepi32_storeu_epi8)
+TV_NEON_DECL(_mm512_mask_cvtepi32_storeu_epi16)
+TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi8)
+TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi16)
+TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi32)
+
 /* Round i's mask for n lanes. */
 static uint64_t mask_case(tv_ctx *t, int i, int n) {
   uint64_t lanes = n == 64 ? ~0ull : (1ull << n) - 1, half = (1ull << n / 2) - 1;
@@ -51,7 +139,7 @@ static uint64_t mask_case(tv_ctx *t, int i, int n) {
     kt k = (kt)mask_case(t, i_, n);                                          \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
-    rt r_[2] = {_mm512_mask_##sfx(src, k, a), _mm512_maskz_##sfx(k, a)};     \
+    rt r_[2] = {FORM(sfx, _mm512_mask_##sfx)(src, k, a), FORM(sfx, _mm512_maskz_##sfx)(k, a)}; \
     TV_OUTK(t, "_mm512_mask[z]_" #sfx, r_, kind);                            \
   }
 #define M_ONLY(sfx, rt, at, kt, n, lanes, kind)                              \
@@ -59,14 +147,14 @@ static uint64_t mask_case(tv_ctx *t, int i, int n) {
     kt k = (kt)mask_case(t, i_, n);                                          \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
-    rt r_ = _mm512_mask_##sfx(src, k, a);                                    \
+    rt r_ = FORM(sfx, _mm512_mask_##sfx)(src, k, a);                         \
     TV_OUTK(t, "_mm512_mask_" #sfx, r_, kind);                               \
   }
 #define Z_ONLY(sfx, rt, at, kt, n, lanes, kind)                              \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
     kt k = (kt)mask_case(t, i_, n);                                          \
     TV_CRAND(at, a, lanes);                                                  \
-    rt r_ = _mm512_maskz_##sfx(k, a);                                        \
+    rt r_ = FORM(sfx, _mm512_maskz_##sfx)(k, a);                             \
     TV_OUTK(t, "_mm512_maskz_" #sfx, r_, kind);                              \
   }
 static void integers(tv_ctx *t) {
@@ -95,7 +183,7 @@ static void to_floating(tv_ctx *t) {
     kt k = (kt)mask_case(t, i_, n);                                          \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
-    rt r_[2] = {_mm512_mask_##sfx(src, k, a, r), _mm512_maskz_##sfx(k, a, r)}; \
+    rt r_[2] = {FORM(sfx, _mm512_mask_##sfx)(src, k, a, r), FORM(sfx, _mm512_maskz_##sfx)(k, a, r)}; \
     TV_OUTK(t, "_mm512_mask[z]_" #sfx, r_, kind);                            \
   }
 #define M_R(r, sfx, rt, at, kt, n, lanes, kind)                              \
@@ -103,7 +191,7 @@ static void to_floating(tv_ctx *t) {
     kt k = (kt)mask_case(t, i_, n);                                          \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
-    rt r_ = _mm512_mask_##sfx(src, k, a, r);                                 \
+    rt r_ = FORM(sfx, _mm512_mask_##sfx)(src, k, a, r);                      \
     TV_OUTK(t, "_mm512_mask_" #sfx, r_, kind);                               \
   }
 /* The threshold grid over both halves, masked by a random mask. */
@@ -116,7 +204,7 @@ static void to_floating(tv_ctx *t) {
     memcpy(&a, x_, sizeof a);                                                \
     TV_RAND(rt, src, TV_BYTES);                                              \
     kt k = (kt)tv_rand(t);                                                   \
-    rt r_[2] = {_mm512_mask_##sfx(src, k, a, r), _mm512_maskz_##sfx(k, a, r)}; \
+    rt r_[2] = {FORM(sfx, _mm512_mask_##sfx)(src, k, a, r), FORM(sfx, _mm512_maskz_##sfx)(k, a, r)}; \
     TV_OUT(t, "grid: _mm512_mask[z]_" #sfx, r_);                             \
   }
 #define TO_INT_R(r, src, to, rt, at, kt, ltype, L, lanes)                    \
@@ -153,7 +241,7 @@ static uint64_t digest_halves(uint64_t d, const void *p, size_t n) {
 }
 #define PH(n)                                                                \
   {                                                                          \
-    __m256i r_ = _mm512_maskz_cvt_roundps_ph(k, a, n);                       \
+    __m256i r_ = TV_NEON(_mm512_maskz_cvt_roundps_ph)(k, a, n);                       \
     if ((n) < 16) TV_OUTK(t, "_mm512_maskz_cvt_roundps_ph", r_, TV_F16);     \
     else d = digest_halves(d, &r_, 16);                                      \
   }
@@ -172,7 +260,7 @@ static void to_half(tv_ctx *t) {
     TV_CRAND(I512, a, lanes);                                                \
     unsigned char buf_[96];                                                  \
     memset(buf_, 0x5A, sizeof buf_);                                         \
-    _mm512_mask_cvt##from##_storeu_##to(buf_ + 16, k, a);                    \
+    TV_NEON(_mm512_mask_cvt##from##_storeu_##to)(buf_ + 16, k, a);           \
     TV_OUT(t, "_mm512_mask_cvt" #from "_storeu_" #to, buf_);                 \
   }
 static void stores(tv_ctx *t) {
