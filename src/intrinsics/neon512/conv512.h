@@ -51,12 +51,8 @@ static inline __m512d tv_widen_ps256(__m256 a) {
   return w;
 }
 
-/* Merges of a computed result v under k: 512-bit results by quarter,
- * 256-bit results (8 lanes of 32 bits) by their two quarters. */
-#define TV_RETURN_MERGED512(type, src, k, width, v)                          \
-  TV_RETURN_QUARTERSQ(type, q, TV_MERGE_QUARTER(src, k, width, q, TV_QUARTERQ(v, q)))
-#define TV_RETURN_ZEROED512(type, k, width, v)                               \
-  TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, width, q, TV_QUARTERQ(v, q)))
+/* A 256-bit result v (8 lanes of 32 bits) merged under k by its two
+ * quarters (512-bit results: TV_RETURN_MERGED512 of the frame). */
 #define TV_RETURN_MERGED256(src, k, v)                                       \
   __m256i tv_r_;                                                             \
   for (int q = 0; q < 2; q++)                                                \

@@ -16,25 +16,7 @@
 const char tv_family_name[] = "block256";
 
 #if TV_REFERENCE_SIDE
-/* insn $imm, [b,] a, dst{k}{z}, dst first holding `dst`. */
-#define TV_EXTRACT_ASM(insn, T, dst, k, a, imm, masking)                     \
-  ({                                                                         \
-    T r_ = (dst);                                                            \
-    __typeof__(a) a_ = (a);                                                  \
-    __mmask8 k_ = (__mmask8)(k);                                             \
-    __asm__(insn " %[xi], %[xa], %[xr]%{%[xk]%}" masking                     \
-            : [xr] "+v"(r_) : [xa] "v"(a_), [xk] "Yk"(k_), [xi] "i"(imm));   \
-    r_;                                                                      \
-  })
-#define TV_INSERT_ASM(insn, T, dst, k, a, b, imm, masking)                   \
-  ({                                                                         \
-    T r_ = (dst), a_ = (a);                                                  \
-    __typeof__(b) b_ = (b);                                                  \
-    __mmask8 k_ = (__mmask8)(k);                                             \
-    __asm__(insn " %[xi], %[xb], %[xa], %[xr]%{%[xk]%}" masking              \
-            : [xr] "+v"(r_) : [xa] "v"(a_), [xb] "v"(b_), [xk] "Yk"(k_), [xi] "i"(imm)); \
-    r_;                                                                      \
-  })
+#include "x86_block_asm.h"
 #undef _mm256_mask_extractf32x4_ps
 #undef _mm256_mask_extracti32x4_epi32
 #undef _mm256_mask_extractf64x2_pd

@@ -10,25 +10,7 @@
 const char tv_family_name[] = "block512";
 
 #if TV_REFERENCE_SIDE
-/* insn $imm, [b,] a, dst{k}{z}, dst first holding `dst`. */
-#define TV_EXTRACT_ASM(insn, T, dst, k, a, imm, masking)                     \
-  ({                                                                         \
-    T r_ = (dst);                                                            \
-    __typeof__(a) a_ = (a);                                                  \
-    __mmask16 k_ = (__mmask16)(k);                                           \
-    __asm__(insn " %[xi], %[xa], %[xr]%{%[xk]%}" masking                     \
-            : [xr] "+v"(r_) : [xa] "v"(a_), [xk] "Yk"(k_), [xi] "i"(imm));   \
-    r_;                                                                      \
-  })
-#define TV_INSERT_ASM(insn, T, dst, k, a, b, imm, masking)                   \
-  ({                                                                         \
-    T r_ = (dst), a_ = (a);                                                  \
-    __typeof__(b) b_ = (b);                                                  \
-    __mmask16 k_ = (__mmask16)(k);                                           \
-    __asm__(insn " %[xi], %[xb], %[xa], %[xr]%{%[xk]%}" masking              \
-            : [xr] "+v"(r_) : [xa] "v"(a_), [xb] "v"(b_), [xk] "Yk"(k_), [xi] "i"(imm)); \
-    r_;                                                                      \
-  })
+#include "x86_block_asm.h"
 #define INS(insn, T, s, k, a, b, imm) TV_INSERT_ASM(insn, T, s, k, a, b, imm, "")
 #define INSZ(insn, T, k, a, b, imm) TV_INSERT_ASM(insn, T, a, k, a, b, imm, "%{z%}")
 #define EXT(insn, T, s, k, a, imm) TV_EXTRACT_ASM(insn, T, s, k, a, imm, "")

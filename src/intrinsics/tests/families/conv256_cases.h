@@ -9,6 +9,19 @@
 
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
 
+/* Round i's mask for n lanes, in a cycle of `period` rounds: none, every
+ * lane, the low half's lanes, the high half's, then random ones. */
+static inline uint64_t tv_half_mask_case(tv_ctx *t, int i, int n, int period) {
+  uint64_t lanes = n == 64 ? ~0ull : (1ull << n) - 1, half = (1ull << n / 2) - 1;
+  switch (i % period) {
+    case 0: return 0;
+    case 1: return lanes;
+    case 2: return half;
+    case 3: return half << n / 2;
+    default: return tv_rand(t);
+  }
+}
+
 /* Integer lanes at the edges of the narrow ranges. */
 static const int64_t k_int_edges[] = {
     127, 128, -128, -129, 255, 256, 32767, 32768, -32768, -32769, 65535, 65536,

@@ -35,20 +35,9 @@ static __m512 pslo_of(__m256 lo) {
 #define EACH_ROUNDING(M, ...)                                                \
   M(4, __VA_ARGS__) M(8, __VA_ARGS__) M(9, __VA_ARGS__) M(10, __VA_ARGS__) M(11, __VA_ARGS__)
 
-/* Round i's mask for n lanes: the four shapes, then random ones. */
-static uint64_t mask_case(tv_ctx *t, int i, int n) {
-  uint64_t lanes = (1ull << n) - 1, half = (1ull << n / 2) - 1;
-  switch (i % 5) {
-    case 0: return 0;
-    case 1: return lanes;
-    case 2: return half;
-    case 3: return half << n / 2;
-    default: return tv_rand(t);
-  }
-}
 #define MASKED_I(what, rt, at, kt, ltype, L, lanes, call_m, call_z)           \
   for (int i_ = 0; i_ < 7; i_++) {                                         \
-    kt k = (kt)mask_case(t, i_, L);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, L, 5);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     at a;                                                                    \
     if (i_ < 5) {                                                            \
@@ -85,7 +74,7 @@ static void masked_truncation(tv_ctx *t) {
  * round) mixed with the integer limits. */
 #define MASKED_F(what, rt, at, kt, L, lanes, kind, call_m, call_z)           \
   for (int i_ = 0; i_ < 7; i_++) {                                         \
-    kt k = (kt)mask_case(t, i_, L);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, L, 5);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_[2] = {call_m, call_z};                                             \
@@ -130,7 +119,7 @@ static void masked_widths(tv_ctx *t) {
            _mm512_mask_cvtpd_pslo(src, k, a), src)
   MZF(cvtph_ps, __m512, I256, __mmask16, 16, TV_LF16, TV_F32)
   for (int i_ = 0; i_ < 7; i_++) {
-    __mmask16 k = (__mmask16)mask_case(t, i_, 16);
+    __mmask16 k = (__mmask16)tv_half_mask_case(t, i_, 16, 5);
     TV_RAND(I256, src, TV_BYTES);
     TV_CRAND(__m512, a, TV_LF32);
     PH_IMM(0) PH_IMM(1) PH_IMM(2) PH_IMM(3) PH_IMM(4) PH_IMM(7) PH_IMM(8) PH_IMM(9)

@@ -86,21 +86,9 @@ static void narrowing(tv_ctx *t) {
   CONVN(_mm512_cvtusepi64_epi32, I512, TV_I64, TV_EXACT)
 }
 
-/* The masked extensions under a mask with no lane, every lane, one
- * half's lanes, then random ones; src random. */
-static uint64_t mask_case(tv_ctx *t, int i, int n) {
-  uint64_t lanes = n == 64 ? ~0ull : (1ull << n) - 1, half = (1ull << n / 2) - 1;
-  switch (i % 5) {
-    case 0: return 0;
-    case 1: return lanes;
-    case 2: return half;
-    case 3: return half << n / 2;
-    default: return tv_rand(t);
-  }
-}
 #define MZ(op, at, kt, n, lanes)                                             \
   for (int i_ = 0; i_ < 8; i_++) {                                           \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 5);                               \
     TV_RAND(I512, src, TV_BYTES);                                            \
     TV_CRAND(at, a, lanes);                                                  \
     I512 r_[2] = {_mm512_mask_##op(src, k, a), _mm512_maskz_##op(k, a)};     \
@@ -120,12 +108,12 @@ static void masked_extension(tv_ctx *t) {
     TV_RAND(I512, src, TV_BYTES);
     TV_CRAND(I256, b, TV_I8);
     TV_CRAND(I128, c, TV_I8);
-    I512 r_[3] = {_mm512_mask_cvtepi8_epi16(src, (__mmask32)mask_case(t, i_, 32), b),
-                  _mm512_mask_cvtepi8_epi32(src, (__mmask16)mask_case(t, i_, 16), c),
-                  _mm512_mask_cvtepi8_epi64(src, (__mmask8)mask_case(t, i_, 8), c)};
+    I512 r_[3] = {_mm512_mask_cvtepi8_epi16(src, (__mmask32)tv_half_mask_case(t, i_, 32, 5), b),
+                  _mm512_mask_cvtepi8_epi32(src, (__mmask16)tv_half_mask_case(t, i_, 16, 5), c),
+                  _mm512_mask_cvtepi8_epi64(src, (__mmask8)tv_half_mask_case(t, i_, 8, 5), c)};
     TV_OUT(t, "_mm512_mask_cvtepi8_epi{16,32,64}", r_);
     TV_CRAND(I256, d, TV_I32);
-    I512 z = _mm512_maskz_cvtepi32_epi64((__mmask8)mask_case(t, i_, 8), d);
+    I512 z = _mm512_maskz_cvtepi32_epi64((__mmask8)tv_half_mask_case(t, i_, 8, 5), d);
     TV_OUT(t, "_mm512_maskz_cvtepi32_epi64", z);
   }
 }
@@ -136,7 +124,7 @@ static void masked_extension(tv_ctx *t) {
  * an element outside the mask or the destination shows. */
 #define MZN(op, rt, kt, n, lanes)                                            \
   for (int i_ = 0; i_ < 8; i_++) {                                           \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 5);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(I512, a, lanes);                                                \
     rt r_[2] = {_mm512_mask_##op(src, k, a), _mm512_maskz_##op(k, a)};       \
@@ -144,7 +132,7 @@ static void masked_extension(tv_ctx *t) {
   }
 #define STOREN(from, to, kt, n, lanes)                                       \
   for (int i_ = 0; i_ < 8; i_++) {                                           \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 5);                               \
     TV_CRAND(I512, a, lanes);                                                \
     unsigned char buf_[96];                                                  \
     memset(buf_, 0x5A, sizeof buf_);                                         \

@@ -121,22 +121,11 @@ TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi8)
 TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi16)
 TV_NEON_DECL(_mm512_mask_cvtepi64_storeu_epi32)
 
-/* Round i's mask for n lanes. */
-static uint64_t mask_case(tv_ctx *t, int i, int n) {
-  uint64_t lanes = n == 64 ? ~0ull : (1ull << n) - 1, half = (1ull << n / 2) - 1;
-  switch (i % 6) {
-    case 0: return 0;
-    case 1: return lanes;
-    case 2: return half;
-    case 3: return half << n / 2;
-    default: return tv_rand(t);
-  }
-}
 
 /* Merge and zero forms of one conversion, over rounds of random lanes. */
 #define MZ(sfx, rt, at, kt, n, lanes, kind)                                  \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_[2] = {FORM(sfx, _mm512_mask_##sfx)(src, k, a), FORM(sfx, _mm512_maskz_##sfx)(k, a)}; \
@@ -144,7 +133,7 @@ static uint64_t mask_case(tv_ctx *t, int i, int n) {
   }
 #define M_ONLY(sfx, rt, at, kt, n, lanes, kind)                              \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_ = FORM(sfx, _mm512_mask_##sfx)(src, k, a);                         \
@@ -152,7 +141,7 @@ static uint64_t mask_case(tv_ctx *t, int i, int n) {
   }
 #define Z_ONLY(sfx, rt, at, kt, n, lanes, kind)                              \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_ = FORM(sfx, _mm512_maskz_##sfx)(k, a);                             \
     TV_OUTK(t, "_mm512_maskz_" #sfx, r_, kind);                              \
@@ -180,7 +169,7 @@ static void to_floating(tv_ctx *t) {
   M(4, __VA_ARGS__) M(8, __VA_ARGS__) M(9, __VA_ARGS__) M(10, __VA_ARGS__) M(11, __VA_ARGS__)
 #define MZ_R(r, sfx, rt, at, kt, n, lanes, kind)                             \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_[2] = {FORM(sfx, _mm512_mask_##sfx)(src, k, a, r), FORM(sfx, _mm512_maskz_##sfx)(k, a, r)}; \
@@ -188,7 +177,7 @@ static void to_floating(tv_ctx *t) {
   }
 #define M_R(r, sfx, rt, at, kt, n, lanes, kind)                              \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_RAND(rt, src, TV_BYTES);                                              \
     TV_CRAND(at, a, lanes);                                                  \
     rt r_ = FORM(sfx, _mm512_mask_##sfx)(src, k, a, r);                      \
@@ -256,7 +245,7 @@ static void to_half(tv_ctx *t) {
 /* Narrowing stores into 96 canary bytes at offset 16. */
 #define STORE(from, to, kt, n, lanes)                                        \
   for (int i_ = 0; i_ < tv_case_rounds; i_++) {                              \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 6);                               \
     TV_CRAND(I512, a, lanes);                                                \
     unsigned char buf_[96];                                                  \
     memset(buf_, 0x5A, sizeof buf_);                                         \

@@ -8,19 +8,9 @@ const char tv_family_name[] = "permute512_neon";
 
 #define I __m512i
 
-static uint64_t mask_case(tv_ctx *t, int i, int n) {
-  uint64_t lanes = n == 64 ? ~0ull : (1ull << n) - 1, half = (1ull << n / 2) - 1;
-  switch (i % 5) {
-    case 0: return 0;
-    case 1: return lanes;
-    case 2: return half;
-    case 3: return half << n / 2;
-    default: return tv_rand(t);
-  }
-}
 #define PACK(op, kt, n, lanes)                                               \
   for (int i_ = 0; i_ < 16; i_++) {                                          \
-    kt k = (kt)mask_case(t, i_, n);                                          \
+    kt k = (kt)tv_half_mask_case(t, i_, n, 5);                               \
     TV_RAND(I, src, TV_BYTES);                                               \
     TV_CRAND(I, a, lanes);                                                   \
     TV_CRAND(I, b, lanes);                                                   \

@@ -8,58 +8,25 @@
 #include <random>
 #include <vector>
 
+#include "masked_memory_checks.h"
 #include "unit_support.h"
 
 namespace {
 
-constexpr unsigned char kCanary = 0xA5;
+using namespace masked_memory;
 
-// Every masked form as (src or nothing, k, p) -> 32 bytes, or (p, k, a).
-using Load = void (*)(const unsigned char *src, uint32_t k, const void *p, unsigned char *out);
-using Store = void (*)(void *p, uint32_t k, const unsigned char *a);
-struct LoadForm {
-  const char *name;
-  Load fn;
-  int n;      // lanes
-  int eb;     // bytes per lane
-  bool zero;  // unselected lanes 0 instead of src
-};
-struct StoreForm {
-  const char *name;
-  Store fn;
-  int n, eb;
-};
-
-template <typename V>
-V From(const unsigned char *b) {
-  V v;
-  std::memcpy(&v, b, 32);
-  return v;
-}
-template <typename V>
-void To(unsigned char *out, V v) {
-  std::memcpy(out, &v, 32);
-}
-__m256i SignMask(uint32_t k, int n, int eb) {
+__m256i SignMask(uint64_t k, int n, int eb) {
   unsigned char m[32] = {};
   for (int i = 0; i < n; i++)
     if (k >> i & 1) m[i * eb + eb - 1] = 0x80;
   return From<__m256i>(m);
 }
 
-#define MASK_LOAD(fn, V, kt, n, eb)                                          \
-  {#fn, [](const unsigned char *s, uint32_t k, const void *p, unsigned char *o) { \
-     To(o, fn(From<V>(s), (kt)k, p)); }, n, eb, false}
-#define MASKZ_LOAD(fn, V, kt, n, eb)                                         \
-  {#fn, [](const unsigned char *, uint32_t k, const void *p, unsigned char *o) { \
-     To(o, fn((kt)k, p)); }, n, eb, true}
 #define VEC_LOAD(fn, P, n, eb)                                               \
-  {#fn, [](const unsigned char *, uint32_t k, const void *p, unsigned char *o) { \
+  {#fn, [](const unsigned char *, uint64_t k, const void *p, unsigned char *o) { \
      To(o, fn(static_cast<const P *>(p), SignMask(k, n, eb))); }, n, eb, true}
-#define MASK_STORE(fn, V, kt, n, eb)                                         \
-  {#fn, [](void *p, uint32_t k, const unsigned char *a) { fn(p, (kt)k, From<V>(a)); }, n, eb}
 #define VEC_STORE(fn, V, P, n, eb)                                           \
-  {#fn, [](void *p, uint32_t k, const unsigned char *a) {                    \
+  {#fn, [](void *p, uint64_t k, const unsigned char *a) {                    \
      fn(static_cast<P *>(p), SignMask(k, n, eb), From<V>(a)); }, n, eb}
 
 const LoadForm kLoads[] = {
@@ -107,15 +74,13 @@ const StoreForm kStores[] = {
 
 // Edge masks (none, all, lanes 0 and last only, 0x80000001, bits above
 // the lane count only) and random ones.
-std::vector<uint32_t> Masks(int n) {
+std::vector<uint64_t> Masks(int n) {
   uint32_t lanes = n == 32 ? ~0u : (1u << n) - 1;
-  std::vector<uint32_t> m = {0, ~0u, 1, 1u << (n - 1), 0x80000001u, ~lanes, 0x5A5A5A5Au};
+  std::vector<uint64_t> m = {0, ~0u, 1, 1u << (n - 1), 0x80000001u, uint32_t(~lanes), 0x5A5A5A5Au};
   std::mt19937 rng(n);
   for (int i = 0; i < 24; i++) m.push_back(rng());
   return m;
 }
-int Lowest(uint32_t sel) { return __builtin_ctz(sel); }
-int Highest(uint32_t sel) { return 31 - __builtin_clz(sel); }
 
 const unsigned char *Source() {
   static unsigned char s[32];
@@ -124,60 +89,11 @@ const unsigned char *Source() {
 }
 
 TEST(Memory256, MaskedLoadsReadOnlySelectedLanes) {
-  GuardedPage page;
-  for (const auto &f : kLoads) {
-    for (uint32_t k : Masks(f.n)) {
-      const uint32_t sel = f.n == 32 ? k : k & ((1u << f.n) - 1);
-      unsigned char out[32];
-      if (sel == 0) {  // nothing is read: an inaccessible address is fine
-        f.fn(Source(), k, page.Front() - 64, out);
-        for (int b = 0; b < 32; b++) ASSERT_EQ(out[b], f.zero ? 0 : Source()[b]) << f.name;
-        continue;
-      }
-      // Lanes below the lowest selected one lie in the front guard page,
-      // those above the highest in the back one.
-      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
-        for (int b = 0; b < 32; b++)
-          if (p + b >= page.Front() && p + b < page.Front() + page.Size()) p[b] = static_cast<unsigned char>(b);
-        f.fn(Source(), k, p, out);
-        for (int i = 0; i < f.n; i++)
-          for (int b = 0; b < f.eb; b++) {
-            const int at = i * f.eb + b;
-            const unsigned char want = (sel >> i & 1) ? static_cast<unsigned char>(at)
-                                       : f.zero ? 0 : Source()[at];
-            ASSERT_EQ(out[at], want) << f.name << " k=" << std::hex << k;
-          }
-      }
-    }
-  }
+  ExpectLoadsReadOnlySelectedLanes<32>(kLoads, Source(), Masks);
 }
 
 TEST(Memory256, MaskedStoresWriteExactlySelectedLanes) {
-  GuardedPage page;
-  unsigned char a[32];
-  for (int b = 0; b < 32; b++) a[b] = static_cast<unsigned char>(0x40 + b);
-  std::memset(page.Front(), kCanary, page.Size());
-  for (const auto &f : kStores) {
-    for (uint32_t k : Masks(f.n)) {
-      const uint32_t sel = f.n == 32 ? k : k & ((1u << f.n) - 1);
-      if (sel == 0) {  // nothing is written
-        f.fn(page.Front() - 64, k, a);
-        continue;
-      }
-      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
-        f.fn(p, k, a);
-        for (int i = 0; i < f.n; i++) {
-          if (!(sel >> i & 1)) continue;
-          for (int b = 0; b < f.eb; b++) {
-            ASSERT_EQ(p[i * f.eb + b], a[i * f.eb + b]) << f.name << " k=" << std::hex << k;
-            p[i * f.eb + b] = kCanary;
-          }
-        }
-        for (size_t i = 0; i < page.Size(); i++)
-          ASSERT_EQ(page.Front()[i], kCanary) << f.name << " k=" << std::hex << k << ": stray write at " << i;
-      }
-    }
-  }
+  ExpectStoresWriteExactlySelectedLanes<32>(kStores, Masks);
 }
 
 // The aligned names neither test nor need alignment: at 4 mod 32 they

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "masked_memory_checks.h"
 #include "unit_support.h"
 
 // The NEON forms libtrovec keeps hidden behind its SVE ones (both builds,
@@ -34,32 +35,8 @@ void _mm512_mask_compressstoreu_pd_neon(void *p, __mmask8 k, __m512d a);
 
 namespace {
 
-constexpr unsigned char kCanary = 0xA5;
+using namespace masked_memory;
 
-template <typename V>
-V From(const unsigned char *b) {
-  V v;
-  std::memcpy(&v, b, sizeof v);
-  return v;
-}
-template <typename V>
-void To(unsigned char *out, V v) {
-  std::memcpy(out, &v, sizeof v);
-}
-
-using Load = void (*)(const unsigned char *src, uint64_t k, const void *p, unsigned char *out);
-struct LoadForm {
-  const char *name;
-  Load fn;
-  int n, eb;
-  bool zero;
-};
-#define MASK_LOAD(fn, V, kt, n, eb)                                          \
-  {#fn, [](const unsigned char *s, uint64_t k, const void *p, unsigned char *o) { \
-     To(o, fn(From<V>(s), (kt)k, p)); }, n, eb, false}
-#define MASKZ_LOAD(fn, V, kt, n, eb)                                         \
-  {#fn, [](const unsigned char *, uint64_t k, const void *p, unsigned char *o) { \
-     To(o, fn((kt)k, p)); }, n, eb, true}
 const LoadForm kLoads[] = {
     MASK_LOAD(_mm512_mask_loadu_epi8, __m512i, __mmask64, 64, 1),
     MASKZ_LOAD(_mm512_maskz_loadu_epi8, __m512i, __mmask64, 64, 1),
@@ -93,10 +70,6 @@ std::vector<uint64_t> Masks(int n) {
   for (int i = 0; i < 16; i++) m.push_back(rng());
   return m;
 }
-uint64_t Selected(uint64_t k, int n) { return n == 64 ? k : k & ((1ull << n) - 1); }
-int Lowest(uint64_t sel) { return __builtin_ctzll(sel); }
-int Highest(uint64_t sel) { return 63 - __builtin_clzll(sel); }
-
 const unsigned char *Source() {
   static unsigned char s[64];
   for (int i = 0; i < 64; i++) s[i] = static_cast<unsigned char>(0xC0 + i);
@@ -104,31 +77,7 @@ const unsigned char *Source() {
 }
 
 TEST(Memory512, MaskedLoadsReadOnlySelectedLanes) {
-  GuardedPage page;
-  for (const auto &f : kLoads) {
-    for (uint64_t k : Masks(f.n)) {
-      const uint64_t sel = Selected(k, f.n);
-      unsigned char out[64];
-      if (sel == 0) {  // nothing is read: an inaccessible address is fine
-        f.fn(Source(), k, page.Front() - 128, out);
-        for (int b = 0; b < 64; b++) ASSERT_EQ(out[b], f.zero ? 0 : Source()[b]) << f.name;
-        continue;
-      }
-      // Lanes below the lowest selected one lie in the front guard page,
-      // those above the highest in the back one.
-      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
-        for (int b = 0; b < 64; b++)
-          if (p + b >= page.Front() && p + b < page.Front() + page.Size()) p[b] = static_cast<unsigned char>(b);
-        f.fn(Source(), k, p, out);
-        for (int i = 0; i < f.n; i++)
-          for (int b = 0; b < f.eb; b++) {
-            const int at = i * f.eb + b;
-            const unsigned char want = (sel >> i & 1) ? static_cast<unsigned char>(at) : f.zero ? 0 : Source()[at];
-            ASSERT_EQ(out[at], want) << f.name << " k=" << std::hex << k;
-          }
-      }
-    }
-  }
+  ExpectLoadsReadOnlySelectedLanes<64>(kLoads, Source(), Masks);
 }
 
 // The zero-masked expanding loads read exactly popcount(k) elements: with

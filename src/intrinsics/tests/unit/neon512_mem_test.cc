@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "masked_memory_checks.h"
 #include "unit_support.h"
 
 extern "C" {
@@ -30,44 +31,10 @@ __m512i _mm512_zextsi256_si512_neon(__m256i a);
 
 namespace {
 
-constexpr unsigned char kCanary = 0xA5;
+using namespace masked_memory;
 
-using Load = void (*)(const unsigned char *src, uint64_t k, const void *p, unsigned char *out);
-using Store = void (*)(void *p, uint64_t k, const unsigned char *a);
-struct LoadForm {
-  const char *name;
-  Load fn;
-  int n;      // lanes
-  int eb;     // bytes per lane
-  bool zero;  // unselected lanes 0 instead of src
-};
-struct StoreForm {
-  const char *name;
-  Store fn;
-  int n, eb;
-};
-
-template <typename V>
-V From(const unsigned char *b) {
-  V v;
-  std::memcpy(&v, b, sizeof v);
-  return v;
-}
-template <typename V>
-void To(unsigned char *out, V v) {
-  std::memcpy(out, &v, sizeof v);
-}
-
-#define MASK_LOAD(fn, V, kt, n, eb)                                          \
-  {#fn, [](const unsigned char *s, uint64_t k, const void *p, unsigned char *o) { \
-     To(o, fn(From<V>(s), (kt)k, p)); }, n, eb, false}
-#define MASKZ_LOAD(fn, V, kt, n, eb)                                         \
-  {#fn, [](const unsigned char *, uint64_t k, const void *p, unsigned char *o) { \
-     To(o, fn((kt)k, p)); }, n, eb, true}
 #define BOTH_LOADS(op, V, kt, n, eb)                                         \
   MASK_LOAD(_mm512_mask_##op##_neon, V, kt, n, eb), MASKZ_LOAD(_mm512_maskz_##op##_neon, V, kt, n, eb)
-#define MASK_STORE(fn, V, kt, n, eb)                                         \
-  {#fn, [](void *p, uint64_t k, const unsigned char *a) { fn(p, (kt)k, From<V>(a)); }, n, eb}
 
 const LoadForm kLoads[] = {
     BOTH_LOADS(load_epi32, __m512i, __mmask16, 16, 4),  BOTH_LOADS(load_epi64, __m512i, __mmask8, 8, 8),
@@ -98,10 +65,6 @@ std::vector<uint64_t> Masks(int n) {
   for (int i = 0; i < 24; i++) m.push_back(rng());
   return m;
 }
-uint64_t Selected(uint64_t k, int n) { return n == 64 ? k : k & ((1ull << n) - 1); }
-int Lowest(uint64_t sel) { return __builtin_ctzll(sel); }
-int Highest(uint64_t sel) { return 63 - __builtin_clzll(sel); }
-
 const unsigned char *Source() {
   static unsigned char s[64];
   for (int i = 0; i < 64; i++) s[i] = static_cast<unsigned char>(0x80 + i);
@@ -109,60 +72,11 @@ const unsigned char *Source() {
 }
 
 TEST(Memory512Neon, MaskedLoadsReadOnlySelectedLanes) {
-  GuardedPage page;
-  for (const auto &f : kLoads) {
-    for (uint64_t k : Masks(f.n)) {
-      const uint64_t sel = Selected(k, f.n);
-      unsigned char out[64];
-      if (sel == 0) {  // nothing is read: an inaccessible address is fine
-        f.fn(Source(), k, page.Front() - 128, out);
-        for (int b = 0; b < 64; b++) ASSERT_EQ(out[b], f.zero ? 0 : Source()[b]) << f.name;
-        continue;
-      }
-      // Lanes below the lowest selected one lie in the front guard page,
-      // those above the highest in the back one.
-      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
-        for (int b = 0; b < 64; b++)
-          if (p + b >= page.Front() && p + b < page.Front() + page.Size()) p[b] = static_cast<unsigned char>(b);
-        f.fn(Source(), k, p, out);
-        for (int i = 0; i < f.n; i++)
-          for (int b = 0; b < f.eb; b++) {
-            const int at = i * f.eb + b;
-            const unsigned char want = (sel >> i & 1) ? static_cast<unsigned char>(at)
-                                       : f.zero ? 0 : Source()[at];
-            ASSERT_EQ(out[at], want) << f.name << " k=" << std::hex << k;
-          }
-      }
-    }
-  }
+  ExpectLoadsReadOnlySelectedLanes<64>(kLoads, Source(), Masks);
 }
 
 TEST(Memory512Neon, MaskedStoresWriteExactlySelectedLanes) {
-  GuardedPage page;
-  unsigned char a[64];
-  for (int b = 0; b < 64; b++) a[b] = static_cast<unsigned char>(0x40 + b);
-  std::memset(page.Front(), kCanary, page.Size());
-  for (const auto &f : kStores) {
-    for (uint64_t k : Masks(f.n)) {
-      const uint64_t sel = Selected(k, f.n);
-      if (sel == 0) {  // nothing is written
-        f.fn(page.Front() - 128, k, a);
-        continue;
-      }
-      for (unsigned char *p : {page.Front() - Lowest(sel) * f.eb, page.Edge((Highest(sel) + 1) * f.eb)}) {
-        f.fn(p, k, a);
-        for (int i = 0; i < f.n; i++) {
-          if (!(sel >> i & 1)) continue;
-          for (int b = 0; b < f.eb; b++) {
-            ASSERT_EQ(p[i * f.eb + b], a[i * f.eb + b]) << f.name << " k=" << std::hex << k;
-            p[i * f.eb + b] = kCanary;
-          }
-        }
-        for (size_t i = 0; i < page.Size(); i++)
-          ASSERT_EQ(page.Front()[i], kCanary) << f.name << " k=" << std::hex << k << ": stray write at " << i;
-      }
-    }
-  }
+  ExpectStoresWriteExactlySelectedLanes<64>(kStores, Masks);
 }
 
 // x86 leaves the bytes above a widening cast's value undefined; here they
