@@ -7,7 +7,9 @@
  *
  * Each quarter is computed with one NEON sequence in the caller's FPCR and
  * then merged with src or zeroed under the lane mask, so every lane is
- * x86's. Where two NaNs meet, the floating-point additions take b as the
+ * x86's; the masked floating-point forms give unselected lanes operands
+ * of 1.0 first, so those raise no exception flag (the additions under a
+ * rounding argument compute every lane). Where two NaNs meet, the floating-point additions take b as the
  * instruction's first operand (b's NaN comes back), but for the masked
  * float addition under a rounding argument, which adds a + b as the plain
  * one does. The AND-NOT forms are the `_neon_lane` set: the plain `_neon`
@@ -36,16 +38,23 @@ INT_LANES(INT_OP, sub, vsubq, A, B)
 /* Floating-point lanes: suffix, vector type, NEON view, mask type, width. */
 #define FP_LANES(M, ...)                                                     \
   M(ps, __m512, f32, __mmask16, 32, __VA_ARGS__) M(pd, __m512d, f64, __mmask8, 64, __VA_ARGS__)
+/* An operand's quarter with its unselected lanes 1.0: those lanes compute
+ * exactly, so only selected lanes can raise a floating-point exception
+ * flag, as on x86. */
+#define SEL(v, view, width)                                                  \
+  VIEW(view, vbslq_u8(tv_lanemask512(k, width, q), TV_QUARTERQ(v, q), TV_AS_U8(vdupq_n_##view(1))))
+#define SA(view, width) SEL(a, view, width)
+#define SB(view, width) SEL(b, view, width)
 #define FP_OP(sfx, type, view, kt, width, op, insn, x, y)                    \
-  PAIR(type, op##_##sfx, kt, width, insn##_##view(x(view), y(view)))
-FP_LANES(FP_OP, add, vaddq, B, A)
-FP_LANES(FP_OP, sub, vsubq, A, B)
-FP_LANES(FP_OP, div, vdivq, A, B)
+  PAIR(type, op##_##sfx, kt, width, insn##_##view(x(view, width), y(view, width)))
+FP_LANES(FP_OP, add, vaddq, SB, SA)
+FP_LANES(FP_OP, sub, vsubq, SA, SB)
+FP_LANES(FP_OP, div, vdivq, SA, SB)
 
 /* 1 / a, one division per lane. */
 #define RECIP(sfx, type, view, kt, width, ...)                               \
   TV_N512_PLAIN(F, type, _mm512_recip_##sfx, vdivq_##view(vdupq_n_##view(1), A(view)), type a) \
-  TV_N512_MASK(F, type, recip_##sfx, kt, width, vdivq_##view(vdupq_n_##view(1), A(view)), type a)
+  TV_N512_MASK(F, type, recip_##sfx, kt, width, vdivq_##view(vdupq_n_##view(1), SA(view, width)), type a)
 FP_LANES(RECIP, )
 
 /* Bitwise forms: AND, and (NOT a) AND b. */
