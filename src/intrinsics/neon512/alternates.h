@@ -1,7 +1,8 @@
 /* Hidden NEON forms of 512-bit fused operations whose plain names both
- * builds export in their SVE form: called by name inside the library only
- * (by the rounding-argument forms, under their own rounding switch). Each
- * lane is one fused multiply-add in the caller's rounding direction. */
+ * builds export in their SVE form (alternates.c holds them all): these
+ * four are called by name inside the library (by the rounding-argument
+ * forms, under their own rounding switch). Each lane is one fused
+ * multiply-add in the caller's rounding direction. */
 #ifndef TV_NEON512_ALTERNATES_H
 #define TV_NEON512_ALTERNATES_H
 
