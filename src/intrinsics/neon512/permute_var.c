@@ -94,3 +94,8 @@ PV2_FORMS(epi32, __m512i, __mmask16, 2)
 PV2_FORMS(ps, __m512, __mmask16, 2)
 PV2_FORMS(epi64, __m512i, __mmask8, 3)
 PV2_FORMS(pd, __m512d, __mmask8, 3)
+
+/* A second hidden zero source of the unit: the exported zero function's
+ * 64 zero bytes, returned whole. */
+TV_HIDDEN __m512i _mm512_setzero_si512_neon_vector(void);
+TV_HIDDEN __m512i _mm512_setzero_si512_neon_vector(void) { return _mm512_setzero_si512(); }

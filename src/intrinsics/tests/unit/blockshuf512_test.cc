@@ -32,6 +32,7 @@ __m512i _mm512_mask_alignr_epi64_neon(__m512i src, __mmask8 k, __m512i a, __m512
 __m512i _mm512_maskz_alignr_epi8_neon(__mmask64 k, __m512i a, __m512i b, int imm);
 __m512i _mm512_maskz_alignr_epi32_neon(__mmask16 k, __m512i a, __m512i b, int imm);
 __m512i _mm512_maskz_alignr_epi64_neon(__mmask8 k, __m512i a, __m512i b, int imm);
+__m512i _mm512_setzero_si512_neon_vector(void);
 }
 
 namespace {
@@ -107,6 +108,12 @@ TEST(BlockShuffle512Test, ByteAlignmentOf32OrMoreGivesZero) {
     for (int i = 0; i < 64; i++)
       ASSERT_EQ(merged.__u8[i], (k >> i & 1) ? 0 : 0x5A) << "imm " << imm << " byte " << i;
   }
+}
+
+// The unit's second hidden zero source.
+TEST(BlockShuffle512Test, HiddenZeroSourceIsZero) {
+  __m512i z = _mm512_setzero_si512_neon_vector(), zero{};
+  EXPECT_EQ(std::memcmp(&z, &zero, 64), 0);
 }
 
 }  // namespace
