@@ -1,0 +1,109 @@
+/* 512-bit block shuffles, 64-bit permutes within each 256-bit half and
+ * the concatenate-and-shift alignments, on NEON quarters. Elements move
+ * as bit patterns (a signalling NaN or -0 comes through unchanged).
+ *
+ * - Block shuffles: result quarter q is quarter (imm >> 2q) & 3 of a
+ *   (q = 0, 1) or of b (q = 2, 3); bits of imm above 7 are ignored.
+ * - permutex: lane j of each 256-bit half is lane (imm >> 2j) & 3 of that
+ *   half (one two-register TBL per quarter, indices made once).
+ * - alignr_epi32/_epi64: the 16 or 8 lanes starting at lane imm & 15 or
+ *   imm & 7 of b followed by a.
+ * - alignr_epi8: per 128-bit block, the 16 bytes starting at byte s of
+ *   b's block followed by a's, zero past both; s is imm read as unsigned
+ *   and limited to 32, so any count of 32 or more gives zero.
+ *
+ * The unmasked forms are libtrovec512's exports (libtrovec keeps its SVE
+ * forms); the masked shuffle_f32x4 and the alignr forms stand beside the
+ * SVE exports both builds keep. */
+#include "tv_neon512.h"
+
+/* Quarter q of a block shuffle. */
+static inline uint8x16_t tv_block_pick(const void *a, const void *b, unsigned imm, int q) {
+  const uint8_t *from = (const uint8_t *)(q < 2 ? a : b);
+  return vld1q_u8(from + 16 * ((imm >> (2 * q)) & 3));
+}
+#define BLOCK_Q(a, b, imm, q) tv_block_pick(&(a), &(b), (unsigned)(imm), (q))
+
+#define BLOCK_SHUFFLE(name, type)                                            \
+  TV_NEON512(type, name, (type a, type b, int imm)) {                        \
+    TV_RETURN_QUARTERSQ(type, q, BLOCK_Q(a, b, imm, q));                     \
+  }
+BLOCK_SHUFFLE(_mm512_shuffle_f32x4, __m512)
+BLOCK_SHUFFLE(_mm512_shuffle_f64x2, __m512d)
+BLOCK_SHUFFLE(_mm512_shuffle_i32x4, __m512i)
+BLOCK_SHUFFLE(_mm512_shuffle_i64x2, __m512i)
+
+TV_NEON512_NEITHER(__m512, _mm512_mask_shuffle_f32x4, (__m512 src, __mmask16 k, __m512 a, __m512 b, int imm)) {
+  TV_RETURN_QUARTERSQ(__m512, q, TV_MERGE_QUARTER(src, k, 32, q, BLOCK_Q(a, b, imm, q)));
+}
+
+/* Byte indices of two 64-bit lanes s0 and s1 of a 32-byte table. */
+static inline uint8x16_t tv_pick2x64(unsigned s0, unsigned s1) {
+  const uint64_t iota = 0x0706050403020100ull, step = 0x0808080808080808ull;
+  return vcombine_u8(vcreate_u8(iota + s0 * step), vcreate_u8(iota + s1 * step));
+}
+#define PERMUTEX(name, type)                                                 \
+  TV_NEON512(type, name, (type a, int imm)) {                                \
+    unsigned c = (unsigned)imm;                                              \
+    const uint8x16_t ix[2] = {tv_pick2x64(c & 3, (c >> 2) & 3),              \
+                              tv_pick2x64((c >> 4) & 3, (c >> 6) & 3)};      \
+    TV_RETURN_QUARTERSQ(type, q,                                             \
+                        vqtbl2q_u8((uint8x16x2_t){{TV_QUARTERQ(a, q & 2), TV_QUARTERQ(a, (q & 2) + 1)}}, \
+                                   ix[q & 1]));                              \
+  }
+PERMUTEX(_mm512_permutex_epi64, __m512i)
+PERMUTEX(_mm512_permutex_pd, __m512d)
+
+static inline uint8x16_t tv_iota_from(unsigned s) {
+  const uint64_t lo = 0x0706050403020100ull, hi = 0x0F0E0D0C0B0A0908ull;
+  return vaddq_u8(vcombine_u8(vcreate_u8(lo), vcreate_u8(hi)), vdupq_n_u8((uint8_t)s));
+}
+
+/* Quarter q of the 64 bytes that start at byte o (0 to 60) of b followed
+ * by a: the two 16-byte parts that hold them, shifted by o & 15. */
+static inline const uint8_t *tv_cat_part(const __m512i *a, const __m512i *b, unsigned p) {
+  return p < 4 ? b->__u8 + 16 * p : a->__u8 + 16 * (p - 4);
+}
+static inline uint8x16_t tv_align_q(const __m512i *a, const __m512i *b, unsigned o, uint8x16_t ix, int q) {
+  unsigned p = (o >> 4) + (unsigned)q;
+  return vqtbl2q_u8((uint8x16x2_t){{vld1q_u8(tv_cat_part(a, b, p)), vld1q_u8(tv_cat_part(a, b, p + 1))}}, ix);
+}
+/* Quarter q of alignr_epi8 with byte count s (0 to 32): bytes past the
+ * 32 of the block pair have TBL indices out of range, so they are 0. */
+static inline uint8x16_t tv_align8_q(const __m512i *a, const __m512i *b, uint8x16_t ix, int q) {
+  return vqtbl2q_u8((uint8x16x2_t){{TV_QUARTERQ(*b, q), TV_QUARTERQ(*a, q)}}, ix);
+}
+static inline unsigned tv_align8_count(int imm) {
+  unsigned s = (unsigned)imm;
+  return s > 32 ? 32 : s;
+}
+
+/* Each alignment as an expression of quarter q, after its set-up. */
+#define ALIGN8_SETUP uint8x16_t ix = tv_iota_from(tv_align8_count(imm));
+#define ALIGN8_Q(q) tv_align8_q(&a, &b, ix, (q))
+#define ALIGN32_SETUP                                                        \
+  unsigned o = ((unsigned)imm & 15) * 4;                                     \
+  uint8x16_t ix = tv_iota_from(o & 15);
+#define ALIGN32_Q(q) tv_align_q(&a, &b, o, ix, (q))
+#define ALIGN64_SETUP                                                        \
+  unsigned o = ((unsigned)imm & 7) * 8;                                      \
+  uint8x16_t ix = tv_iota_from(o & 15);
+#define ALIGN64_Q(q) ALIGN32_Q(q)
+
+/* The plain, merge- and zero-masked forms of one alignment. */
+#define ALIGN3(w, kt)                                                        \
+  TV_NEON512_NEITHER(__m512i, _mm512_alignr_epi##w, (__m512i a, __m512i b, int imm)) { \
+    ALIGN##w##_SETUP                                                         \
+    TV_RETURN_QUARTERSQ(__m512i, q, ALIGN##w##_Q(q));                        \
+  }                                                                          \
+  TV_NEON512_NEITHER(__m512i, _mm512_mask_alignr_epi##w, (__m512i src, kt k, __m512i a, __m512i b, int imm)) { \
+    ALIGN##w##_SETUP                                                         \
+    TV_RETURN_QUARTERSQ(__m512i, q, TV_MERGE_QUARTER(src, k, w, q, ALIGN##w##_Q(q))); \
+  }                                                                          \
+  TV_NEON512_NEITHER(__m512i, _mm512_maskz_alignr_epi##w, (kt k, __m512i a, __m512i b, int imm)) { \
+    ALIGN##w##_SETUP                                                         \
+    TV_RETURN_QUARTERSQ(__m512i, q, TV_ZERO_QUARTER(k, w, q, ALIGN##w##_Q(q))); \
+  }
+ALIGN3(8, __mmask64)
+ALIGN3(32, __mmask16)
+ALIGN3(64, __mmask8)
