@@ -606,4 +606,25 @@ TROVEC_API __m512i _mm512_maskz_packus_epi16(__mmask64 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_packus_epi32(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_packus_epi32(__mmask32 k, __m512i a, __m512i b);
 
+
+/* Masked 128-bit block shuffles and 64-bit permutes within each half,
+ * and masked permutes by an index vector. */
+TROVEC_API __m512 _mm512_maskz_shuffle_f32x4(__mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512d _mm512_mask_shuffle_f64x2(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_maskz_shuffle_f64x2(__mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512i _mm512_mask_shuffle_i32x4(__m512i src, __mmask16 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_shuffle_i32x4(__mmask16 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_mask_shuffle_i64x2(__m512i src, __mmask8 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_maskz_shuffle_i64x2(__mmask8 k, __m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_mask_permutex_epi64(__m512i src, __mmask8 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_permutex_epi64(__mmask8 k, __m512i a, int imm);
+TROVEC_API __m512d _mm512_mask_permutex_pd(__m512d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_maskz_permutex_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m512i _mm512_mask_permutevar_epi32(__m512i src, __mmask16 k, __m512i idx, __m512i a);
+TROVEC_API __m512i _mm512_maskz_permutexvar_epi16(__mmask32 k, __m512i idx, __m512i a);
+TROVEC_API __m512i _mm512_maskz_permutexvar_epi32(__mmask16 k, __m512i idx, __m512i a);
+TROVEC_API __m512 _mm512_maskz_permutexvar_ps(__mmask16 k, __m512i idx, __m512 a);
+TROVEC_API __m512i _mm512_maskz_permutexvar_epi64(__mmask8 k, __m512i idx, __m512i a);
+TROVEC_API __m512d _mm512_maskz_permutexvar_pd(__mmask8 k, __m512i idx, __m512d a);
+
 #endif

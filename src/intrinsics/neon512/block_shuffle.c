@@ -12,9 +12,10 @@
  *   b's block followed by a's, zero past both; s is imm read as unsigned
  *   and limited to 32, so any count of 32 or more gives zero.
  *
- * The unmasked forms are libtrovec512's exports (libtrovec keeps its SVE
- * forms); the masked shuffle_f32x4 and the alignr forms stand beside the
- * SVE exports both builds keep. */
+ * The unmasked shuffles and permutes are libtrovec512's exports (libtrovec
+ * keeps its SVE forms); their masked forms have no SVE form and both
+ * builds export them, except the merge-masked shuffle_f32x4, which like
+ * the alignr forms stands beside the SVE export both builds keep. */
 #include "tv_neon512.h"
 
 /* Quarter q of a block shuffle. */
@@ -33,26 +34,53 @@ BLOCK_SHUFFLE(_mm512_shuffle_f64x2, __m512d)
 BLOCK_SHUFFLE(_mm512_shuffle_i32x4, __m512i)
 BLOCK_SHUFFLE(_mm512_shuffle_i64x2, __m512i)
 
-TV_NEON512_NEITHER(__m512, _mm512_mask_shuffle_f32x4, (__m512 src, __mmask16 k, __m512 a, __m512 b, int imm)) {
-  TV_RETURN_QUARTERSQ(__m512, q, TV_MERGE_QUARTER(src, k, 32, q, BLOCK_Q(a, b, imm, q)));
-}
+/* Masked block shuffles: each shuffled quarter selected against src's or
+ * zero under the lane masks of `w`-bit lanes. */
+#define BLOCK_MASK(F, op, type, kt, w)                                       \
+  F(type, _mm512_mask_##op, (type src, kt k, type a, type b, int imm)) {     \
+    TV_RETURN_QUARTERSQ(type, q, TV_MERGE_QUARTER(src, k, w, q, BLOCK_Q(a, b, imm, q))); \
+  }
+#define BLOCK_MASKZ(op, type, kt, w)                                         \
+  TV_NEON512_BOTH(type, _mm512_maskz_##op, (kt k, type a, type b, int imm)) { \
+    TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, w, q, BLOCK_Q(a, b, imm, q))); \
+  }
+BLOCK_MASK(TV_NEON512_NEITHER, shuffle_f32x4, __m512, __mmask16, 32)
+BLOCK_MASKZ(shuffle_f32x4, __m512, __mmask16, 32)
+BLOCK_MASK(TV_NEON512_BOTH, shuffle_f64x2, __m512d, __mmask8, 64)
+BLOCK_MASKZ(shuffle_f64x2, __m512d, __mmask8, 64)
+BLOCK_MASK(TV_NEON512_BOTH, shuffle_i32x4, __m512i, __mmask16, 32)
+BLOCK_MASKZ(shuffle_i32x4, __m512i, __mmask16, 32)
+BLOCK_MASK(TV_NEON512_BOTH, shuffle_i64x2, __m512i, __mmask8, 64)
+BLOCK_MASKZ(shuffle_i64x2, __m512i, __mmask8, 64)
 
 /* Byte indices of two 64-bit lanes s0 and s1 of a 32-byte table. */
 static inline uint8x16_t tv_pick2x64(unsigned s0, unsigned s1) {
   const uint64_t iota = 0x0706050403020100ull, step = 0x0808080808080808ull;
   return vcombine_u8(vcreate_u8(iota + s0 * step), vcreate_u8(iota + s1 * step));
 }
-#define PERMUTEX(name, type)                                                 \
-  TV_NEON512(type, name, (type a, int imm)) {                                \
-    unsigned c = (unsigned)imm;                                              \
-    const uint8x16_t ix[2] = {tv_pick2x64(c & 3, (c >> 2) & 3),              \
-                              tv_pick2x64((c >> 4) & 3, (c >> 6) & 3)};      \
-    TV_RETURN_QUARTERSQ(type, q,                                             \
-                        vqtbl2q_u8((uint8x16x2_t){{TV_QUARTERQ(a, q & 2), TV_QUARTERQ(a, (q & 2) + 1)}}, \
-                                   ix[q & 1]));                              \
+/* The indices of both quarters of a half, made once; quarter q is one
+ * two-register TBL over its half. */
+#define PERMUTEX_SETUP                                                       \
+  unsigned c = (unsigned)imm;                                                \
+  const uint8x16_t ix[2] = {tv_pick2x64(c & 3, (c >> 2) & 3),                \
+                            tv_pick2x64((c >> 4) & 3, (c >> 6) & 3)};
+#define PERMUTEX_Q(a, q)                                                     \
+  vqtbl2q_u8((uint8x16x2_t){{TV_QUARTERQ(a, (q) & 2), TV_QUARTERQ(a, ((q) & 2) + 1)}}, ix[(q) & 1])
+#define PERMUTEX3(sfx, type)                                                 \
+  TV_NEON512(type, _mm512_permutex_##sfx, (type a, int imm)) {               \
+    PERMUTEX_SETUP                                                           \
+    TV_RETURN_QUARTERSQ(type, q, PERMUTEX_Q(a, q));                          \
+  }                                                                          \
+  TV_NEON512_BOTH(type, _mm512_mask_permutex_##sfx, (type src, __mmask8 k, type a, int imm)) { \
+    PERMUTEX_SETUP                                                           \
+    TV_RETURN_QUARTERSQ(type, q, TV_MERGE_QUARTER(src, k, 64, q, PERMUTEX_Q(a, q))); \
+  }                                                                          \
+  TV_NEON512_BOTH(type, _mm512_maskz_permutex_##sfx, (__mmask8 k, type a, int imm)) { \
+    PERMUTEX_SETUP                                                           \
+    TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, 64, q, PERMUTEX_Q(a, q))); \
   }
-PERMUTEX(_mm512_permutex_epi64, __m512i)
-PERMUTEX(_mm512_permutex_pd, __m512d)
+PERMUTEX3(epi64, __m512i)
+PERMUTEX3(pd, __m512d)
 
 static inline uint8x16_t tv_iota_from(unsigned s) {
   const uint64_t lo = 0x0706050403020100ull, hi = 0x0F0E0D0C0B0A0908ull;

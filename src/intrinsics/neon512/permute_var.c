@@ -1,5 +1,7 @@
 /* 512-bit permutes driven by an index vector, across the whole value, on
- * NEON quarters: the NEON forms beside the SVE exports both builds keep.
+ * NEON quarters. The zero-masked one-source permutes and the merge-masked
+ * permutevar_epi32 have no SVE form (both builds export them); every
+ * other form here stands beside the SVE export both builds keep.
  *
  * With N lanes (32 of 16 bits, 16 of 32, 8 of 64), lane i of a one-source
  * permute is a[idx[i] & (N - 1)]; a two-source permute reads the element
@@ -49,26 +51,37 @@ static inline uint8x16_t tv_pv2(uint8x16x4_t ta, uint8x16x4_t tb, uint8x16_t ix)
 #define PV2_Q(ta, tb, idx, wlog, q)                                          \
   tv_pv2((ta), (tb), tv_pv_bytes(TV_QUARTERQ(idx, q), (wlog), (128u >> (wlog)) - 1))
 
-/* One source: a plain form and a merge form. */
+/* One source: a plain form, a merge form and a zero form. */
 #define PV1_PLAIN(name, type, wlog)                                          \
   TV_NEON512_NEITHER(type, name, (__m512i idx, type a)) {                    \
     uint8x16x4_t ta = tv_pv_table(&a);                                       \
     TV_RETURN_QUARTERSQ(type, q, PV1_Q(ta, idx, wlog, q));                   \
   }
-#define PV1_MASK(sfx, type, kt, wlog)                                        \
-  TV_NEON512_NEITHER(type, _mm512_mask_permutexvar_##sfx, (type src, kt k, __m512i idx, type a)) { \
+#define PV1_MASK(F, name, type, kt, wlog)                                    \
+  F(type, name, (type src, kt k, __m512i idx, type a)) {                     \
     uint8x16x4_t ta = tv_pv_table(&a);                                       \
     TV_RETURN_QUARTERSQ(type, q, TV_MERGE_QUARTER(src, k, 8 << (wlog), q, PV1_Q(ta, idx, wlog, q))); \
+  }
+#define PV1_MASKZ(sfx, type, kt, wlog)                                       \
+  TV_NEON512_BOTH(type, _mm512_maskz_permutexvar_##sfx, (kt k, __m512i idx, type a)) { \
+    uint8x16x4_t ta = tv_pv_table(&a);                                       \
+    TV_RETURN_QUARTERSQ(type, q, TV_ZERO_QUARTER(k, 8 << (wlog), q, PV1_Q(ta, idx, wlog, q))); \
   }
 PV1_PLAIN(_mm512_permutexvar_epi16, __m512i, 1)
 PV1_PLAIN(_mm512_permutexvar_ps, __m512, 2)
 PV1_PLAIN(_mm512_permutexvar_pd, __m512d, 3)
 PV1_PLAIN(_mm512_permutevar_epi32, __m512i, 2)
-PV1_MASK(epi16, __m512i, __mmask32, 1)
-PV1_MASK(epi32, __m512i, __mmask16, 2)
-PV1_MASK(ps, __m512, __mmask16, 2)
-PV1_MASK(epi64, __m512i, __mmask8, 3)
-PV1_MASK(pd, __m512d, __mmask8, 3)
+PV1_MASK(TV_NEON512_NEITHER, _mm512_mask_permutexvar_epi16, __m512i, __mmask32, 1)
+PV1_MASK(TV_NEON512_NEITHER, _mm512_mask_permutexvar_epi32, __m512i, __mmask16, 2)
+PV1_MASK(TV_NEON512_NEITHER, _mm512_mask_permutexvar_ps, __m512, __mmask16, 2)
+PV1_MASK(TV_NEON512_NEITHER, _mm512_mask_permutexvar_epi64, __m512i, __mmask8, 3)
+PV1_MASK(TV_NEON512_NEITHER, _mm512_mask_permutexvar_pd, __m512d, __mmask8, 3)
+PV1_MASK(TV_NEON512_BOTH, _mm512_mask_permutevar_epi32, __m512i, __mmask16, 2)
+PV1_MASKZ(epi16, __m512i, __mmask32, 1)
+PV1_MASKZ(epi32, __m512i, __mmask16, 2)
+PV1_MASKZ(ps, __m512, __mmask16, 2)
+PV1_MASKZ(epi64, __m512i, __mmask8, 3)
+PV1_MASKZ(pd, __m512d, __mmask8, 3)
 
 /* Two sources: the plain, mask_ (keeps a), maskz_ and mask2_ (keeps the
  * index lane) forms. */
