@@ -627,4 +627,34 @@ TROVEC_API __m512 _mm512_maskz_permutexvar_ps(__mmask16 k, __m512i idx, __m512 a
 TROVEC_API __m512i _mm512_maskz_permutexvar_epi64(__mmask8 k, __m512i idx, __m512i a);
 TROVEC_API __m512d _mm512_maskz_permutexvar_pd(__mmask8 k, __m512i idx, __m512d a);
 
+/* In-block permutes and shuffles: the masked forms, the byte shuffle and
+ * the masked duplicating moves. */
+TROVEC_API __m512 _mm512_mask_permute_ps(__m512 src, __mmask16 k, __m512 a, int imm);
+TROVEC_API __m512 _mm512_maskz_permute_ps(__mmask16 k, __m512 a, int imm);
+TROVEC_API __m512d _mm512_mask_permute_pd(__m512d src, __mmask8 k, __m512d a, int imm);
+TROVEC_API __m512d _mm512_maskz_permute_pd(__mmask8 k, __m512d a, int imm);
+TROVEC_API __m512 _mm512_mask_permutevar_ps(__m512 src, __mmask16 k, __m512 a, __m512i b);
+TROVEC_API __m512 _mm512_maskz_permutevar_ps(__mmask16 k, __m512 a, __m512i b);
+TROVEC_API __m512d _mm512_mask_permutevar_pd(__m512d src, __mmask8 k, __m512d a, __m512i b);
+TROVEC_API __m512d _mm512_maskz_permutevar_pd(__mmask8 k, __m512d a, __m512i b);
+TROVEC_API __m512 _mm512_mask_shuffle_ps(__m512 src, __mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512 _mm512_maskz_shuffle_ps(__mmask16 k, __m512 a, __m512 b, int imm);
+TROVEC_API __m512d _mm512_mask_shuffle_pd(__m512d src, __mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512d _mm512_maskz_shuffle_pd(__mmask8 k, __m512d a, __m512d b, int imm);
+TROVEC_API __m512i _mm512_mask_shuffle_epi32(__m512i src, __mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_shuffle_epi32(__mmask16 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_shufflehi_epi16(__m512i src, __mmask32 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_shufflehi_epi16(__mmask32 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_mask_shufflelo_epi16(__m512i src, __mmask32 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_maskz_shufflelo_epi16(__mmask32 k, __m512i a, int imm);
+TROVEC_API __m512i _mm512_shuffle_epi8(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_shuffle_epi8(__m512i src, __mmask64 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_shuffle_epi8(__mmask64 k, __m512i a, __m512i b);
+TROVEC_API __m512d _mm512_mask_movedup_pd(__m512d src, __mmask8 k, __m512d a);
+TROVEC_API __m512d _mm512_maskz_movedup_pd(__mmask8 k, __m512d a);
+TROVEC_API __m512 _mm512_mask_movehdup_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_movehdup_ps(__mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_mask_moveldup_ps(__m512 src, __mmask16 k, __m512 a);
+TROVEC_API __m512 _mm512_maskz_moveldup_ps(__mmask16 k, __m512 a);
+
 #endif
