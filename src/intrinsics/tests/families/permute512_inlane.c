@@ -1,6 +1,6 @@
 /* The 512-bit in-block permutes and shuffles and 128-bit block shuffles
- * that libtrovec512 takes from its NEON forms (this family runs on
- * libtrovec), against x86 silicon (AVX-512F/BW): control vectors with
+ * that libtrovec512 takes from its NEON forms, on both builds, against
+ * x86 silicon (AVX-512F/BW): control vectors with
  * random unused bits, and every immediate 0-255 (one round recorded, two
  * more folded into a digest). Line permute512_inlane_neon runs the
  * in-block forms' NEON twins, which libtrovec keeps hidden, on the same
