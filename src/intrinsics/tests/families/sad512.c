@@ -1,6 +1,5 @@
 /* The 512-bit sums of absolute differences, against x86 silicon
- * (AVX-512BW). libtrovec512 takes them from NEON code not yet built, so
- * this family runs on libtrovec. */
+ * (AVX-512BW), on both builds (libtrovec512's form is the NEON one). */
 #include "arith512_cases.h"
 
 const char tv_family_name[] = "sad512";
