@@ -606,4 +606,7 @@ TROVEC_API __m512i _mm512_maskz_packus_epi16(__mmask64 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_mask_packus_epi32(__m512i src, __mmask32 k, __m512i a, __m512i b);
 TROVEC_API __m512i _mm512_maskz_packus_epi32(__mmask32 k, __m512i a, __m512i b);
 
+/* The 512-bit byte shift right within 128-bit lanes. */
+TROVEC_API __m512i _mm512_bsrli_epi128(__m512i a, int imm);
+
 #endif

@@ -1,23 +1,28 @@
-/* The 512-bit byte shift within 128-bit lanes and the sums of absolute
- * byte differences, on NEON quarters; libtrovec512 exports them under
- * their plain names, libtrovec keeps its SVE forms.
+/* The 512-bit byte shifts within 128-bit lanes and the sums of absolute
+ * byte differences, on NEON quarters. libtrovec512 exports the left shift
+ * and the sums under their plain names (libtrovec keeps its SVE forms);
+ * both builds export the right shift.
  *
- * Byte shift left: byte i of each lane takes byte i - n, zeros entering
- * at byte 0. n is imm's low byte; a negative imm, or n of 16 or more,
- * gives zero. One table lookup per quarter: the index i - n wraps past
- * 15 for the bytes below n (and for all of them once n is 16), and an
- * index past the table reads 0. */
+ * Byte shifts: byte i of each lane takes byte i - n (left, zeros entering
+ * at byte 0) or i + n (right, zeros entering at byte 15). n is imm's low
+ * byte; a negative imm, or n of 16 or more, gives zero. One table lookup
+ * per quarter: the index wraps past 15 (left) or reaches 16 or more
+ * (right) for the bytes that shift in, and an index past the table reads
+ * 0. */
 #include "tv_neon512.h"
 
-static inline uint8x16_t tv_bslli_index(int imm) {
-  static const uint8_t iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+static const uint8_t g_byte_iota[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+static inline uint8x16_t tv_shift_count(int imm) {
   unsigned n = imm < 0 ? 16u : (unsigned)imm & 0xFFu;
-  if (n > 16) n = 16;
-  return vsubq_u8(vld1q_u8(iota), vdupq_n_u8((uint8_t)n));
+  return vdupq_n_u8((uint8_t)(n > 16 ? 16 : n));
 }
 
 TV_NEON512(__m512i, _mm512_bslli_epi128, (__m512i a, int imm)) {
-  const uint8x16_t from = tv_bslli_index(imm);
+  const uint8x16_t from = vsubq_u8(vld1q_u8(g_byte_iota), tv_shift_count(imm));
+  TV_RETURN_QUARTERSQ(__m512i, q, vqtbl1q_u8(TV_QUARTERQ(a, q), from));
+}
+TV_NEON512_BOTH(__m512i, _mm512_bsrli_epi128, (__m512i a, int imm)) {
+  const uint8x16_t from = vaddq_u8(vld1q_u8(g_byte_iota), tv_shift_count(imm));
   TV_RETURN_QUARTERSQ(__m512i, q, vqtbl1q_u8(TV_QUARTERQ(a, q), from));
 }
 
