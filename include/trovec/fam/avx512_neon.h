@@ -657,4 +657,7 @@ TROVEC_API __m512 _mm512_maskz_movehdup_ps(__mmask16 k, __m512 a);
 TROVEC_API __m512 _mm512_mask_moveldup_ps(__m512 src, __mmask16 k, __m512 a);
 TROVEC_API __m512 _mm512_maskz_moveldup_ps(__mmask16 k, __m512 a);
 
+/* The 512-bit byte shift right within 128-bit lanes. */
+TROVEC_API __m512i _mm512_bsrli_epi128(__m512i a, int imm);
+
 #endif

@@ -96,7 +96,9 @@ FUNNELS(16)
 FUNNELS(32)
 FUNNELS(64)
 
-/* Each 128-bit lane moved towards its high end by n bytes, zero fill:
+#if !TV_BUILD_512
+/* libtrovec512 takes this from its NEON form.
+ * Each 128-bit lane moved towards its high end by n bytes, zero fill:
  * n is imm read as an unsigned 32-bit number, limited to 16. One table
  * lookup per piece: byte i takes byte i - n, and bytes whose source lies
  * below their 128-bit lane get an index past the vector, which reads 0. */
@@ -113,3 +115,4 @@ TV_SVE512(__m512i, _mm512_bslli_epi128, (__m512i a, int imm)) {
   }
   return r;
 }
+#endif
