@@ -2,20 +2,15 @@
  * plain names both builds export in their SVE form, one vector fused
  * multiply-add per 128-bit quarter in the caller's rounding direction
  * (the fmaddsub _round forms in the one their argument selects): each
- * lane is rounded once, exactly as x86's fused forms. Subtracting c is
- * adding -c, and the alternating forms flip c's sign in the even
- * (fmaddsub) or odd (fmsubadd) lanes first, both exact (negating c
- * changes at most a NaN's sign); the negated products are c' - a*b.
+ * lane is rounded once, exactly as x86's fused forms (fused_quarter.h).
  * Masked forms keep a (mask_), c (mask3_) or +0.0 (maskz_), and compute
  * their unselected lanes on operands of 1.0, which raise no exception
  * flag (x86 raises none for them). Four of them
  * are called by name from the rounding-argument forms (alternates.h). */
 #include "alternates.h"
 
-#include "tv_neon512.h"
+#include "fused_quarter.h"
 
-#define VIEW(view, x) ((__typeof__(vdupq_n_##view(0)))(x))
-#define QV(v, view) VIEW(view, TV_QUARTERQ(v, q))
 /* In the masked forms, an operand's quarter with its unselected lanes 1.0:
  * those lanes compute exactly (1 * 1 +- 1), so only selected lanes can
  * raise a floating-point exception flag, as on x86. */
@@ -24,33 +19,6 @@
 #define SEL_(v, view, width)                                                 \
   VIEW(view, vbslq_u8(tv_lanemask512(k, width, q), TV_QUARTERQ(v, q), TV_AS_U8(vdupq_n_##view(1))))
 #define SEL(v, view) SEL_(v, view, WIDTH_##view)
-
-/* c as the fused step adds it. */
-#define FLIP(view, bits, x, m) VIEW(view, veorq_u##bits(VIEW(u##bits, x), m))
-#define EVEN_f32 ((uint32x4_t){0x80000000u, 0, 0x80000000u, 0})
-#define EVEN_f64 ((uint64x2_t){1ull << 63, 0})
-#define ODD_f32 ((uint32x4_t){0, 0x80000000u, 0, 0x80000000u})
-#define ODD_f64 ((uint64x2_t){0, 1ull << 63})
-#define BITS_f32 32
-#define BITS_f64 64
-#define FLIP_(view, bits, x, m) FLIP(view, bits, x, m)
-#define C_fmadd(view, L) L(c, view)
-#define C_fnmadd(view, L) L(c, view)
-#define C_fmsub(view, L) vnegq_##view(L(c, view))
-#define C_fnmsub(view, L) vnegq_##view(L(c, view))
-#define C_fmaddsub(view, L) FLIP_(view, BITS_##view, L(c, view), EVEN_##view)
-#define C_fmsubadd(view, L) FLIP_(view, BITS_##view, L(c, view), ODD_##view)
-/* c' + a b (vfmaq) or c' - a b (vfmsq). */
-#define FUSE_fmadd vfmaq
-#define FUSE_fmsub vfmaq
-#define FUSE_fnmadd vfmsq
-#define FUSE_fnmsub vfmsq
-#define FUSE_fmaddsub vfmaq
-#define FUSE_fmsubadd vfmaq
-#define FUSE_(insn, view) insn##_##view
-#define FUSE(insn, view) FUSE_(insn, view)
-/* Quarter q's lanes, operands loaded by L (QV, or SEL in masked forms). */
-#define FUSED_Q(op, view, L) FUSE(FUSE_##op, view)(C_##op(view, L), L(a, view), L(b, view))
 
 #define F TV_NEON512_NEITHER
 #define PLAIN(op, sfx, type, kt, width, view)                                \

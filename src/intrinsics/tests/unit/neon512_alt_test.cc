@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 
+#include "rounding_operands.h"
 #include "unit_support.h"
 
 // Hidden NEON forms (the static archive has them).
@@ -32,30 +33,7 @@ __m512 _mm512_maskz_fnmadd_ps_neon(__mmask16 k, __m512 a, __m512 b, __m512 c);
 
 namespace {
 
-using Bytes = std::array<uint8_t, 64>;
-template <typename T>
-Bytes ToBytes(const T &v) {
-  Bytes b;
-  std::memcpy(b.data(), &v, 64);
-  return b;
-}
-
-// base moved up by i units in the last place in lane i, odd lanes
-// negated, built from bits.
-__m512 Ps(float base) {
-  __m512 v;
-  uint32_t bits;
-  std::memcpy(&bits, &base, 4);
-  for (int i = 0; i < 16; i++) v.__u32[i] = (bits + i) | (i & 1 ? 0x80000000u : 0);
-  return v;
-}
-__m512d Pd(double base) {
-  __m512d v;
-  uint64_t bits;
-  std::memcpy(&bits, &base, 8);
-  for (int i = 0; i < 8; i++) v.__u64[i] = (bits + i) | (i & 1 ? 1ull << 63 : 0);
-  return v;
-}
+using namespace rounding_operands;
 
 struct Form {
   const char *name;

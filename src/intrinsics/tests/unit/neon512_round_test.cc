@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 
+#include "rounding_operands.h"
 #include "unit_support.h"
 
 // Hidden NEON forms (the static archive has them).
@@ -25,31 +26,7 @@ __m512d _mm512_mask3_fmaddsub_round_pd_neon(__m512d a, __m512d b, __m512d c, __m
 
 namespace {
 
-using Bytes = std::array<uint8_t, 64>;
-template <typename T>
-Bytes ToBytes(const T &v) {
-  Bytes b;
-  std::memcpy(b.data(), &v, 64);
-  return b;
-}
-
-// Operands whose results round differently in each direction: base moved
-// up by i units in the last place in lane i, odd lanes negated, built
-// from bits (no floating-point operation under the caller's direction).
-__m512 Ps(float base) {
-  __m512 v;
-  uint32_t bits;
-  std::memcpy(&bits, &base, 4);
-  for (int i = 0; i < 16; i++) v.__u32[i] = (bits + i) | (i & 1 ? 0x80000000u : 0);
-  return v;
-}
-__m512d Pd(double base) {
-  __m512d v;
-  uint64_t bits;
-  std::memcpy(&bits, &base, 8);
-  for (int i = 0; i < 8; i++) v.__u64[i] = (bits + i) | (i & 1 ? 1ull << 63 : 0);
-  return v;
-}
+using namespace rounding_operands;
 
 struct Form {
   const char *name;
