@@ -2,29 +2,18 @@
  * affine transforms on NEON. Both builds export the multiply, the masked
  * counts and the affine forms; the unmasked counts are hidden twins
  * beside the SVE exports. */
+/* GCC 12 opens the 64-bit polynomial multiply only under "+crypto". */
+#pragma GCC target("+crypto")
+
 #include "tv_neon512.h"
 
-/* The 128-bit carry-less product of x and y: y shifted left by j is
- * XORed in for every set bit j of x; the bits that leave the low word
- * land in the high word (bit 127 stays 0). */
-static inline void tv_clmul64(uint64_t x, uint64_t y, uint64_t out[2]) {
-  uint64_t lo = 0, hi = 0;
-  for (int j = 0; j < 64; j++) {
-    uint64_t m = 0 - ((x >> j) & 1);
-    lo ^= (y << j) & m;
-    hi ^= (j ? y >> (64 - j) : 0) & m;
-  }
-  out[0] = lo;
-  out[1] = hi;
-}
-
 /* Each 128-bit lane: element (imm & 1) of a times element (imm >> 4 & 1)
- * of b; the other immediate bits are ignored. */
+ * of b, carry-less (one PMULL per lane; bit 127 of a product is 0); the
+ * other immediate bits are ignored. */
 TV_NEON512_BOTH(__m512i, _mm512_clmulepi64_epi128, (__m512i a, __m512i b, int imm)) {
-  __m512i r;
   const int xa = imm & 1, xb = (imm >> 4) & 1;
-  for (int q = 0; q < 4; q++) tv_clmul64(a.__u64[2 * q + xa], b.__u64[2 * q + xb], &r.__u64[2 * q]);
-  return r;
+  TV_RETURN_QUARTERSQ(__m512i, q,
+                      vreinterpretq_u8_p128(vmull_p64((poly64_t)a.__u64[2 * q + xa], (poly64_t)b.__u64[2 * q + xb])));
 }
 
 /* Population counts per element: CNT per byte, then pairwise widening

@@ -48,8 +48,8 @@ static void shuffles(tv_ctx *t) {
 }
 
 /* Round i: random (i % 3 == 0), every other element of b taken from a
- * rotated (1), or all elements equal (2). The masks land between guard
- * bytes that must stay as they were. */
+ * rotated (1), or all elements equal (2). Each mask is followed by a
+ * guard element a wider store would overwrite. */
 #define INTERSECT(w, n, kt)                                                  \
   for (int i = 0; i < TV_ROUNDS; i++) {                                      \
     uint##w##_t x[n], y[n];                                                  \
@@ -63,7 +63,7 @@ static void shuffles(tv_ctx *t) {
     memcpy(&a, x, 64);                                                       \
     memcpy(&b, y, 64);                                                       \
     kt m[4] = {(kt)0x5A5A, (kt)0xA5A5, (kt)0x3C3C, (kt)0xC3C3};              \
-    _mm512_2intersect_epi##w(a, b, &m[1], &m[2]);                            \
+    _mm512_2intersect_epi##w(a, b, &m[0], &m[2]);                            \
     TV_OUT(t, "_mm512_2intersect_epi" #w, m);                                \
   }
 
