@@ -660,4 +660,39 @@ TROVEC_API __m512 _mm512_maskz_moveldup_ps(__mmask16 k, __m512 a);
 /* The 512-bit byte shift right within 128-bit lanes. */
 TROVEC_API __m512i _mm512_bsrli_epi128(__m512i a, int imm);
 
+/* The 512-bit carry-less multiply, masked population counts, Galois-field
+ * affine transforms, AES rounds, masked 52-bit multiply-add, multishift,
+ * bit shuffle, two-way intersection and zero-masked byte permute. */
+TROVEC_API __m512i _mm512_clmulepi64_epi128(__m512i a, __m512i b, int imm);
+TROVEC_API __m512i _mm512_mask_popcnt_epi8(__m512i src, __mmask64 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_popcnt_epi8(__mmask64 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_popcnt_epi16(__m512i src, __mmask32 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_popcnt_epi16(__mmask32 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_popcnt_epi32(__m512i src, __mmask16 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_popcnt_epi32(__mmask16 k, __m512i a);
+TROVEC_API __m512i _mm512_mask_popcnt_epi64(__m512i src, __mmask8 k, __m512i a);
+TROVEC_API __m512i _mm512_maskz_popcnt_epi64(__mmask8 k, __m512i a);
+TROVEC_API __m512i _mm512_gf2p8affine_epi64_epi8(__m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_mask_gf2p8affine_epi64_epi8(__m512i src, __mmask64 k, __m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_maskz_gf2p8affine_epi64_epi8(__mmask64 k, __m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_gf2p8affineinv_epi64_epi8(__m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_mask_gf2p8affineinv_epi64_epi8(__m512i src, __mmask64 k, __m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_maskz_gf2p8affineinv_epi64_epi8(__mmask64 k, __m512i x, __m512i A, int imm);
+TROVEC_API __m512i _mm512_aesenc_epi128(__m512i a, __m512i RoundKey);
+TROVEC_API __m512i _mm512_aesenclast_epi128(__m512i a, __m512i RoundKey);
+TROVEC_API __m512i _mm512_aesdec_epi128(__m512i a, __m512i RoundKey);
+TROVEC_API __m512i _mm512_aesdeclast_epi128(__m512i a, __m512i RoundKey);
+TROVEC_API __m512i _mm512_mask_madd52hi_epu64(__m512i a, __mmask8 k, __m512i b, __m512i c);
+TROVEC_API __m512i _mm512_maskz_madd52hi_epu64(__mmask8 k, __m512i a, __m512i b, __m512i c);
+TROVEC_API __m512i _mm512_mask_madd52lo_epu64(__m512i a, __mmask8 k, __m512i b, __m512i c);
+TROVEC_API __m512i _mm512_maskz_madd52lo_epu64(__mmask8 k, __m512i a, __m512i b, __m512i c);
+TROVEC_API __m512i _mm512_multishift_epi64_epi8(__m512i a, __m512i b);
+TROVEC_API __m512i _mm512_mask_multishift_epi64_epi8(__m512i src, __mmask64 k, __m512i a, __m512i b);
+TROVEC_API __m512i _mm512_maskz_multishift_epi64_epi8(__mmask64 k, __m512i a, __m512i b);
+TROVEC_API __mmask64 _mm512_bitshuffle_epi64_mask(__m512i b, __m512i c);
+TROVEC_API __mmask64 _mm512_mask_bitshuffle_epi64_mask(__mmask64 k, __m512i b, __m512i c);
+TROVEC_API void _mm512_2intersect_epi32(__m512i a, __m512i b, __mmask16 *k1, __mmask16 *k2);
+TROVEC_API void _mm512_2intersect_epi64(__m512i a, __m512i b, __mmask8 *k1, __mmask8 *k2);
+TROVEC_API __m512i _mm512_maskz_permutexvar_epi8(__mmask64 k, __m512i idx, __m512i a);
+
 #endif
