@@ -660,4 +660,12 @@ TROVEC_API __m512 _mm512_maskz_moveldup_ps(__mmask16 k, __m512 a);
 /* The 512-bit byte shift right within 128-bit lanes. */
 TROVEC_API __m512i _mm512_bsrli_epi128(__m512i a, int imm);
 
+/* The plain single getmant, the merge-masked class tests and the double
+ * 14-bit reciprocal square root. */
+TROVEC_API __m512 _mm512_getmant_ps(__m512 a, int interv, int sc);
+TROVEC_API __m512 _mm512_getmant_round_ps(__m512 a, int interv, int sc, int sae);
+TROVEC_API __mmask16 _mm512_mask_fpclass_ps_mask(__mmask16 k, __m512 a, int imm8);
+TROVEC_API __mmask8 _mm512_mask_fpclass_pd_mask(__mmask8 k, __m512d a, int imm8);
+TROVEC_API __m512d _mm512_rsqrt14_pd(__m512d a);
+
 #endif
