@@ -695,4 +695,12 @@ TROVEC_API void _mm512_2intersect_epi32(__m512i a, __m512i b, __mmask16 *k1, __m
 TROVEC_API void _mm512_2intersect_epi64(__m512i a, __m512i b, __mmask8 *k1, __mmask8 *k2);
 TROVEC_API __m512i _mm512_maskz_permutexvar_epi8(__mmask64 k, __m512i idx, __m512i a);
 
+/* The plain single getmant, the merge-masked class tests and the double
+ * 14-bit reciprocal square root. */
+TROVEC_API __m512 _mm512_getmant_ps(__m512 a, int interv, int sc);
+TROVEC_API __m512 _mm512_getmant_round_ps(__m512 a, int interv, int sc, int sae);
+TROVEC_API __mmask16 _mm512_mask_fpclass_ps_mask(__mmask16 k, __m512 a, int imm8);
+TROVEC_API __mmask8 _mm512_mask_fpclass_pd_mask(__mmask8 k, __m512d a, int imm8);
+TROVEC_API __m512d _mm512_rsqrt14_pd(__m512d a);
+
 #endif
