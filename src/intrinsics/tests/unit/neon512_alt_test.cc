@@ -35,10 +35,6 @@ namespace {
 
 using namespace rounding_operands;
 
-struct Form {
-  const char *name;
-  std::function<Bytes(int)> call;
-};
 const Form kForms[] = {
     {"_mm512_add_round_ps_neon", [](int r) { return ToBytes(_mm512_add_round_ps_neon(Ps(1), Ps(0x1p-30f), r)); }},
     {"_mm512_add_round_pd_neon", [](int r) { return ToBytes(_mm512_add_round_pd_neon(Pd(1), Pd(0x1p-60), r)); }},
@@ -56,36 +52,8 @@ const Form kForms[] = {
      [](int r) { return ToBytes(_mm512_fmaddsub_round_pd_neon(Pd(1.75), Pd(1 + 0x1p-52), Pd(0x1p-60), r)); }},
 };
 
-uint64_t WithDirection(uint64_t fpcr, int d) {
-  static const uint64_t kRMode[4] = {0, 2, 1, 3};
-  return (fpcr & ~(3ull << 22)) | kRMode[d] << 22;
-}
-
 TEST(Neon512Alternates, RoundingArgumentsOutsideEightToElevenKeepTheCallersDirection) {
-  const uint64_t saved = ReadFpcr();
-  const int kept[] = {4, 0, 3, 5, 7, 12, 15, 16, 255, -1, INT_MIN, INT_MAX};
-  for (const auto &f : kForms) {
-    Bytes at[4];
-    for (int d = 0; d < 4; d++) {
-      WriteFpcr(WithDirection(saved, d));
-      at[d] = f.call(4);
-    }
-    EXPECT_NE(at[1], at[2]) << f.name << ": the operands show no direction";
-    for (int caller = 0; caller < 4; caller++) {
-      const uint64_t fpcr = WithDirection(saved, caller);
-      for (int r = 8; r <= 11; r++) {
-        WriteFpcr(fpcr);
-        EXPECT_EQ(f.call(r), at[r - 8]) << f.name << " r " << r << " caller " << caller;
-        EXPECT_EQ(ReadFpcr(), fpcr) << f.name << " r " << r;
-      }
-      for (int r : kept) {
-        WriteFpcr(fpcr);
-        EXPECT_EQ(f.call(r), at[caller]) << f.name << " r " << r << " caller " << caller;
-        EXPECT_EQ(ReadFpcr(), fpcr) << f.name << " r " << r;
-      }
-    }
-  }
-  WriteFpcr(saved);
+  ExpectOnlyEightToElevenChooseADirection(kForms);
 }
 
 uint64_t ReadFpsr() {

@@ -5,8 +5,12 @@
 #ifndef TROVEC_ROUNDING_OPERANDS_H
 #define TROVEC_ROUNDING_OPERANDS_H
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <climits>
 #include <cstring>
+#include <functional>
 
 #include "unit_support.h"
 
@@ -33,6 +37,49 @@ inline __m512d Pd(double base) {
   std::memcpy(&bits, &base, 8);
   for (int i = 0; i < 8; i++) v.__u64[i] = (bits + i) | (i & 1 ? 1ull << 63 : 0);
   return v;
+}
+
+// A form under test: its name and a call with rounding argument r.
+struct Form {
+  const char *name;
+  std::function<Bytes(int)> call;
+};
+
+// FPCR with the direction x86 numbers d (nearest, down, up, toward zero).
+inline uint64_t WithDirection(uint64_t fpcr, int d) {
+  static const uint64_t kRMode[4] = {0, 2, 1, 3};
+  return (fpcr & ~(3ull << 22)) | kRMode[d] << 22;
+}
+
+// Under every caller direction: arguments 8 to 11 give the result of that
+// direction, every other argument (those x86 rejects included) the
+// caller's, and FPCR comes back unchanged.
+template <typename Forms>
+void ExpectOnlyEightToElevenChooseADirection(const Forms &forms) {
+  const uint64_t saved = ReadFpcr();
+  const int kept[] = {4, 0, 3, 5, 7, 12, 15, 16, 255, -1, INT_MIN, INT_MAX};
+  for (const Form &f : forms) {
+    Bytes at[4];
+    for (int d = 0; d < 4; d++) {
+      WriteFpcr(WithDirection(saved, d));
+      at[d] = f.call(4);
+    }
+    EXPECT_NE(at[1], at[2]) << f.name << ": the operands show no direction";
+    for (int caller = 0; caller < 4; caller++) {
+      const uint64_t fpcr = WithDirection(saved, caller);
+      for (int r = 8; r <= 11; r++) {
+        WriteFpcr(fpcr);
+        EXPECT_EQ(f.call(r), at[r - 8]) << f.name << " r " << r << " caller " << caller;
+        EXPECT_EQ(ReadFpcr(), fpcr) << f.name << " r " << r;
+      }
+      for (int r : kept) {
+        WriteFpcr(fpcr);
+        EXPECT_EQ(f.call(r), at[caller]) << f.name << " r " << r << " caller " << caller;
+        EXPECT_EQ(ReadFpcr(), fpcr) << f.name << " r " << r;
+      }
+    }
+  }
+  WriteFpcr(saved);
 }
 
 }  // namespace rounding_operands
