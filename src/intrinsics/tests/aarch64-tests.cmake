@@ -266,3 +266,6 @@ if(CMAKE_CROSSCOMPILING)
         -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-refused.cmake)
   endforeach()
 endif()
+
+# The x86 samples of the intrinsics demo, built unchanged and run three ways.
+include(${CMAKE_SOURCE_DIR}/samples/trovec/samples.cmake)

@@ -1,0 +1,32 @@
+# The intrinsics demo's x86 samples (see demo.sh), in the AArch64
+# configuration: each compiled once against include/trovec and linked three
+# ways, with libtrovec (run at SVE 256), with libtrovec512 (SVE 512) and with
+# trovec_avx512.o beside libtrovec (SVE 256). One test per sample runs the
+# three and compares what each prints with the x86 build's output, recorded
+# in <sample>.expected.
+set(TROVEC_SAMPLE_DIR ${CMAKE_SOURCE_DIR}/samples/trovec)
+get_property(trovec_sample_object TARGET trovec_avx512 PROPERTY TROVEC_OBJECT)
+set(trovec_sample_run256 "")
+set(trovec_sample_run512 "")
+if(CMAKE_CROSSCOMPILING)
+  set(trovec_sample_run256 ${KIT_QEMU_SVE256})
+  set(trovec_sample_run512 ${KIT_QEMU_SVE512})
+endif()
+foreach(sample avx2_stats avx512_hash)
+  set(t trovec_sample_${sample})
+  add_library(${t} OBJECT ${TROVEC_SAMPLE_DIR}/${sample}.c)
+  target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
+  add_executable(${t}_trovec $<TARGET_OBJECTS:${t}>)
+  target_link_libraries(${t}_trovec PRIVATE trovec)
+  add_executable(${t}_trovec512 $<TARGET_OBJECTS:${t}>)
+  target_link_libraries(${t}_trovec512 PRIVATE trovec512)
+  add_executable(${t}_object $<TARGET_OBJECTS:${t}> ${trovec_sample_object})
+  add_dependencies(${t}_object trovec_avx512)
+  target_link_libraries(${t}_object PRIVATE trovec ${CMAKE_DL_LIBS})
+  add_test(NAME ${t}
+    COMMAND ${CMAKE_COMMAND} -DEXPECTED=${TROVEC_SAMPLE_DIR}/${sample}.expected
+      "-DRUN_libtrovec=${trovec_sample_run256};$<TARGET_FILE:${t}_trovec>"
+      "-DRUN_libtrovec512=${trovec_sample_run512};$<TARGET_FILE:${t}_trovec512>"
+      "-DRUN_object=${trovec_sample_run256};$<TARGET_FILE:${t}_object>"
+      -P ${TROVEC_SAMPLE_DIR}/check-sample.cmake)
+endforeach()
