@@ -71,6 +71,11 @@ typedef __m256i __m256i_u;
 typedef __m512 __m512_u;
 typedef __m512d __m512d_u;
 typedef __m512i __m512i_u;
+typedef __m64 __m64_u;
+
+/* A bfloat16 scalar: x86's name for the storage type of the bfloat16
+ * conversions (_mm_cvtsbh_ss). */
+typedef __bf16 __bfloat16;
 
 typedef uint8_t __mmask8;
 typedef uint16_t __mmask16;
@@ -101,13 +106,35 @@ typedef uint64_t __mmask64;
 #define _MM_FLUSH_ZERO_ON 0x8000
 #define _MM_FLUSH_ZERO_OFF 0x0000
 
-/* Prefetch hints. */
-#define _MM_HINT_ET0 7
-#define _MM_HINT_ET1 6
-#define _MM_HINT_T0 3
-#define _MM_HINT_T1 2
-#define _MM_HINT_T2 1
-#define _MM_HINT_NTA 0
+/* Prefetch hints of _mm_prefetch (x86 names them in this enum). */
+enum _mm_hint {
+  _MM_HINT_ET0 = 7,
+  _MM_HINT_ET1 = 6,
+  _MM_HINT_T0 = 3,
+  _MM_HINT_T1 = 2,
+  _MM_HINT_T2 = 1,
+  _MM_HINT_NTA = 0
+};
+
+/* Memory hints, index scales and broadcast codes of the extended
+ * (converting) loads, gathers, stores and scatters of 512-bit values. */
+typedef enum { _MM_HINT_NONE = 0, _MM_HINT_NT = 1 } _MM_MEM_HINT_ENUM;
+typedef enum {
+  _MM_SCALE_1 = 1,
+  _MM_SCALE_2 = 2,
+  _MM_SCALE_4 = 4,
+  _MM_SCALE_8 = 8
+} _MM_INDEX_SCALE_ENUM;
+typedef enum {
+  _MM_BROADCAST32_NONE = 0,
+  _MM_BROADCAST_1X16 = 1,
+  _MM_BROADCAST_4X16 = 2
+} _MM_BROADCAST32_ENUM;
+typedef enum {
+  _MM_BROADCAST64_NONE = 0,
+  _MM_BROADCAST_1X8 = 1,
+  _MM_BROADCAST_4X8 = 2
+} _MM_BROADCAST64_ENUM;
 
 /* Conversion codes of the extended (converting) loads, gathers, stores and
  * scatters of 512-bit values. */
@@ -145,6 +172,20 @@ typedef enum {
 } _MM_DOWNCONV_PS_ENUM;
 typedef enum { _MM_DOWNCONV_EPI64_NONE = 0 } _MM_DOWNCONV_EPI64_ENUM;
 typedef enum { _MM_DOWNCONV_PD_NONE = 0 } _MM_DOWNCONV_PD_ENUM;
+
+/* Register swizzle codes of _mm512_swizzle_*: the element each position
+ * of a group of four receives, highest position first (A lowest). */
+typedef enum {
+  _MM_SWIZ_REG_NONE = 0,
+  _MM_SWIZ_REG_CDAB = 1,
+  _MM_SWIZ_REG_BADC = 2,
+  _MM_SWIZ_REG_AAAA = 3,
+  _MM_SWIZ_REG_BBBB = 4,
+  _MM_SWIZ_REG_CCCC = 5,
+  _MM_SWIZ_REG_DDDD = 6,
+  _MM_SWIZ_REG_DACB = 7
+} _MM_SWIZZLE_ENUM;
+#define _MM_SWIZ_REG_DCBA _MM_SWIZ_REG_NONE
 
 #define _MM_SHUFFLE(fp3, fp2, fp1, fp0)                                      \
   (((fp3) << 6) | ((fp2) << 4) | ((fp1) << 2) | (fp0))
@@ -243,11 +284,13 @@ typedef enum {
   _MM_CMPINT_LT = 1,
   _MM_CMPINT_LE = 2,
   _MM_CMPINT_UNUSED = 3,
+  _MM_CMPINT_FALSE = 3,
   _MM_CMPINT_NE = 4,
   _MM_CMPINT_NLT = 5,
   _MM_CMPINT_GE = 5,
   _MM_CMPINT_NLE = 6,
-  _MM_CMPINT_GT = 6
+  _MM_CMPINT_GT = 6,
+  _MM_CMPINT_TRUE = 7
 } _MM_CMPINT_ENUM;
 
 /* Shuffle controls of the 32-bit shuffles within 128-bit lanes, as x86

@@ -214,8 +214,12 @@ add_library(trovec_strict_headers_cxx OBJECT tests/unit/strict_headers.cc)
 # same source compiles against the compiler's headers in the x86 build).
 add_library(trovec_x86_spellings_c OBJECT tests/unit/x86_spellings.c)
 add_library(trovec_x86_spellings_cxx OBJECT tests/unit/x86_spellings.cc)
+# The spellings the compiler's x86 headers lack (converting loads, stores,
+# gathers and scatters, swizzles): checked here only.
+add_library(trovec_x86_spellings_ext_c OBJECT tests/unit/x86_spellings_ext.c)
+add_library(trovec_x86_spellings_ext_cxx OBJECT tests/unit/x86_spellings_ext.cc)
 foreach(t trovec_strict_headers_c trovec_strict_headers_cxx trovec_x86_spellings_c
-          trovec_x86_spellings_cxx)
+          trovec_x86_spellings_cxx trovec_x86_spellings_ext_c trovec_x86_spellings_ext_cxx)
   target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
   target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endforeach()

@@ -73,6 +73,6 @@ set_tests_properties(trovec_half_reference PROPERTIES SKIP_RETURN_CODE 77)
 add_library(trovec_x86_spellings_c OBJECT tests/unit/x86_spellings.c)
 add_library(trovec_x86_spellings_cxx OBJECT tests/unit/x86_spellings.cc)
 foreach(t trovec_x86_spellings_c trovec_x86_spellings_cxx)
-  target_compile_options(${t} PRIVATE -mavx512f -mavx512bw -mavx512dq -mavx512vl -msse4.2
-                                      -Wpedantic -Werror)
+  target_compile_options(${t} PRIVATE -mavx512f -mavx512bw -mavx512dq -mavx512vl -mavx512bf16
+                                      -msse4.2 -Wpedantic -Werror)
 endforeach()

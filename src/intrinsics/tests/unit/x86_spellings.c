@@ -25,6 +25,7 @@ TV_ASSERT((_MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC) == 11 && _MM_FROUND_CUR_DIREC
 TV_ASSERT(_CMP_NLT_US == 0x05 && _CMP_NLT_UQ == 0x15 && _CMP_TRUE_US == 0x1f);
 TV_ASSERT(_MM_ROUND_UP == 0x4000 && _MM_FLUSH_ZERO_ON == 0x8000 && _MM_MASK_MASK == 0x1f80);
 TV_ASSERT(_MM_EXCEPT_INEXACT == 0x20 && _MM_HINT_NTA == 0);
+TV_ASSERT(_MM_HINT_ET0 == 7 && _MM_HINT_ET1 == 6 && _MM_HINT_T0 == 3 && _MM_HINT_T2 == 1);
 
 __m512i trovec_x86_spellings_512(__m512i a, __m512i b, __m512i c, __m512d x, __m512 y) {
   __m512i r = _mm512_shuffle_epi32(a, (_MM_PERM_ENUM)0x4E);
@@ -51,6 +52,8 @@ float trovec_x86_spellings_128(__m128 r0, __m128 r1, __m128 r2, __m128 r3, __m12
   r0 = _mm_cmp_ps(r0, r1, _CMP_NGE_UQ);
   int i = _mm_cmpistri(s, s, _SIDD_UBYTE_OPS | _SIDD_CMP_EQUAL_ORDERED | _SIDD_LEAST_SIGNIFICANT);
   _mm_prefetch(p, _MM_HINT_T0);
+  _mm_prefetch(p, (enum _mm_hint)_MM_HINT_ET1);
+  __m64 m = *(const __m64_u *)(const void *)(p + 1);
   unsigned mode = _MM_GET_ROUNDING_MODE();
   _MM_SET_ROUNDING_MODE(_MM_ROUND_TOWARD_ZERO);
   _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
@@ -59,5 +62,7 @@ float trovec_x86_spellings_128(__m128 r0, __m128 r1, __m128 r2, __m128 r3, __m12
   _MM_SET_ROUNDING_MODE(mode);
   float f;
   _MM_EXTRACT_FLOAT(f, _mm_add_ps(_mm_add_ps(r0, r1), _mm_add_ps(r2, r3)), 1);
-  return f + (float)_mm_cvtsd_f64(d) + (float)i + (float)flags;
+  return f + (float)_mm_cvtsd_f64(d) + (float)i + (float)flags + (float)_mm_cvtsi64_si32(m);
 }
+
+float trovec_x86_spellings_bf16(__bfloat16 b) { return _mm_cvtsbh_ss(b); }
