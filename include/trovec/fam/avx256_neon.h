@@ -58,7 +58,7 @@ TROVEC_API __m128i _mm256_mask_cvt_roundps_ph(__m128i src, __mmask8 k, __m256 a,
  * NEON name (libtrovec exports the SVE form as _mm256_testnzc_pd). */
 TROVEC_API __mmask8 _mm256_mask_fpclass_ps_mask(__mmask8 k, __m256 a, int imm);
 TROVEC_API __mmask8 _mm256_mask_fpclass_pd_mask(__mmask8 k, __m256d a, int imm);
-TROVEC_API int _mm256_testnzc_pd_neon(__m256d a, __m256d b);
+TROVEC_API int _mm256_testnzc_pd_neon(__m256d a, __m256d b); /* the library's own */
 
 /* Single-precision mantissa and the unmasked reciprocal estimates. */
 TROVEC_API __m256 _mm256_getmant_ps(__m256 a, int interv, int sc);

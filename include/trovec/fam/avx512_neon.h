@@ -95,7 +95,7 @@ TROVEC_API __m512i _mm512_maskz_rorv_epi64(__mmask8 k, __m512i a, __m512i b);
 /* Casts, widening casts (zero upper part) and mask tests. */
 TROVEC_API __m512 _mm512_castpd_ps(__m512d a);
 TROVEC_API __m512d _mm512_castps_pd(__m512 a);
-TROVEC_API __m512i _mm512_castpd_si512_neon(__m512d a);
+TROVEC_API __m512i _mm512_castpd_si512_neon(__m512d a); /* the library's own */
 TROVEC_API __m512i _mm512_castsi128_si512(__m128i a);
 TROVEC_API __m512i _mm512_castsi256_si512(__m256i a);
 TROVEC_API __m512d _mm512_castpd256_pd512(__m256d a);

@@ -175,10 +175,8 @@ TROVEC_API int _mm_ucomineq_sh(__m128h a, __m128h b);
 TROVEC_API int _mm_comi_sh(__m128h a, __m128h b, int imm);
 TROVEC_API int _mm_comi_round_sh(__m128h a, __m128h b, int imm, int sae);
 /* Set, load, store, move and cast. */
-TROVEC_API __m128h _mm_set_ph(__trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3,
-                              __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);
-TROVEC_API __m128h _mm_setr_ph(__trovec_f16 e0, __trovec_f16 e1, __trovec_f16 e2, __trovec_f16 e3, __trovec_f16 e4,
-                               __trovec_f16 e5, __trovec_f16 e6, __trovec_f16 e7);
+TROVEC_API __m128h _mm_set_ph(__trovec_f16 e7, __trovec_f16 e6, __trovec_f16 e5, __trovec_f16 e4, __trovec_f16 e3, __trovec_f16 e2, __trovec_f16 e1, __trovec_f16 e0);
+TROVEC_API __m128h _mm_setr_ph(__trovec_f16 e0, __trovec_f16 e1, __trovec_f16 e2, __trovec_f16 e3, __trovec_f16 e4, __trovec_f16 e5, __trovec_f16 e6, __trovec_f16 e7);
 TROVEC_API __m128h _mm_set1_ph(__trovec_f16 a);
 TROVEC_API __m128h _mm_set1_pch(__trovec_c16 a);
 TROVEC_API __m128h _mm_set_sh(__trovec_f16 a);

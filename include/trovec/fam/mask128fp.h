@@ -128,7 +128,6 @@ TROVEC_API __mmask8 _mm_mask_cmp_sd_mask(__mmask8 k, __m128d a, __m128d b, int i
 TROVEC_API __mmask8 _mm_cmp_round_ss_mask(__m128 a, __m128 b, int imm8, int sae);
 TROVEC_API __mmask8 _mm_mask_cmp_round_ss_mask(__mmask8 k, __m128 a, __m128 b, int imm8, int sae);
 TROVEC_API __mmask8 _mm_cmp_round_sd_mask(__m128d a, __m128d b, int imm8, int sae);
-TROVEC_API __mmask8 _mm_mask_cmp_round_sd_mask(__mmask8 k, __m128d a, __m128d b, int imm8, int sae);
 TROVEC_API __mmask8 _mm_fpclass_ps_mask(__m128 a, int imm8);
 TROVEC_API __mmask8 _mm_mask_fpclass_ps_mask(__mmask8 k, __m128 a, int imm8);
 TROVEC_API __mmask8 _mm_fpclass_pd_mask(__m128d a, int imm8);

@@ -152,10 +152,10 @@ TROVEC_API void _mm_mask_compressstoreu_epi16(void *base_addr, __mmask8 k, __m12
  * two of 8), in order, copied to dst from element 0 up; unselected src
  * elements are not read and dst elements from popcount(k) up keep their
  * contents. Returns the 16 bytes at dst. */
-TROVEC_API __m128i _mm_mask_compress_array_epi32(void *dst, __mmask8 k, void const *src);
-TROVEC_API __m128i _mm_mask_compress_array_epi64(void *dst, __mmask8 k, void const *src);
-TROVEC_API __m128 _mm_mask_compress_array_ps(void *dst, __mmask8 k, void const *src);
-TROVEC_API __m128d _mm_mask_compress_array_pd(void *dst, __mmask8 k, void const *src);
+TROVEC_API __m128i _mm_mask_compress_array_epi32(void *dst, __mmask8 k, void const *src); /* the library's own */
+TROVEC_API __m128i _mm_mask_compress_array_epi64(void *dst, __mmask8 k, void const *src); /* the library's own */
+TROVEC_API __m128 _mm_mask_compress_array_ps(void *dst, __mmask8 k, void const *src); /* the library's own */
+TROVEC_API __m128d _mm_mask_compress_array_pd(void *dst, __mmask8 k, void const *src); /* the library's own */
 /* Masked loads, stores, gathers and scatters: only selected elements are
  * accessed, none when the mask selects nothing. */
 TROVEC_API __m128i _mm_mask_load_epi32(__m128i src, __mmask8 k, void const *mem_addr);

@@ -15,6 +15,6 @@ typedef struct ProductVersionRecord {
 } ProductVersionRecord;
 
 /* Fills *record and returns 0; returns 1 for NULL and writes nothing. */
-TROVEC_API int VECLAR_GetProductVersion(ProductVersionRecord *record);
+TROVEC_API int VECLAR_GetProductVersion(ProductVersionRecord *record); /* the library's own */
 
 #endif

@@ -34,12 +34,6 @@
 #define TV_BUILD_512 0
 #endif
 
-/* The same alias, weak: a stand-in that a strong definition of the plain
- * name elsewhere in the library overrides at link time. */
-#define TROVEC_EXPORT_WEAK_TWIN(plain, twin)                                 \
-  extern __typeof__(twin) plain                                              \
-      __attribute__((weak, alias(#twin), visibility("default")));
-
 /* TV_IF_512(a, b) is a in libtrovec512 and b in libtrovec. It is chosen
  * where it is expanded, not where a header is read, so that a source that
  * never expands it is the same code in both libraries: such sources are

@@ -6,8 +6,8 @@
  *                 (tv_internal.h);
  *   TV_NEON_TWIN  it is the NEON twin of an SVE form: defined as
  *                 <name>_neon (hidden) and exported as in neon_twin.h
- *                 (the plain name in libtrovec512, a stand-in in
- *                 libtrovec until the SVE form exists).
+ *                 (the plain name in libtrovec512; libtrovec
+ *                 exports the SVE form).
  * The lane values come from `fn(a, b)` (or `fn(a)`): an inline NEON
  * expression (returning a NEON vector or an __m128i), or the exported
  * unmasked intrinsic, which then fixes every lane value; the mask only

@@ -80,8 +80,8 @@ static inline __m128i tv_scalef_sh(__m128i a, __m128i b) {
   svst1_u16(p0, a.__u16, r);
   return a;
 }
-TV_SVE_FORM(__m128i, _mm_scalef_sh, (__m128i a, __m128i b)) { return tv_scalef_sh(a, b); }
-TV_SVE_FORM(__m128i, _mm_scalef_round_sh, (__m128i a, __m128i b, int rounding)) {
+TV_SVE_ONLY_FORM(__m128i, _mm_scalef_sh, (__m128i a, __m128i b)) { return tv_scalef_sh(a, b); }
+TV_SVE_ONLY_FORM(__m128i, _mm_scalef_round_sh, (__m128i a, __m128i b, int rounding)) {
   uint64_t saved = tv_fpcr_read(), wanted = tv_fpcr_low_bits(saved, rounding);
   if (wanted != saved) tv_fpcr_write(wanted);
   __m128i r = tv_scalef_sh(a, b);

@@ -14,10 +14,9 @@
 /* Every form here assumes no vector length beyond 256 bits: operands are
  * loaded and results stored under the governing predicates of exactly 32
  * bytes, masks become predicates inside them, and a lookup index that
- * must read zero points past 64 bytes. So the SVE form also stands in for
- * the NEON form in libtrovec512 (TV_SVE_FORM: a weak export there). A
- * name that exists only as an SVE form is exported by both builds
- * outright (TV_SVE256). */
+ * must read zero points past 64 bytes. libtrovec512 exports the NEON
+ * twins of the names opened with TV_SVE_FORM; a name that exists only as
+ * an SVE form is exported by both builds (TV_SVE256). */
 #define TV_PG256(W) tv_pg256(W)
 
 #define TV_SU(W) svuint##W##_t

@@ -140,9 +140,9 @@
 #define TV256_LD(sfx, v) svld1(pg, (const TV256_E_##sfx *)(const void *)(v).__u8)
 #define TV256_ZERO(sfx) TV256_DUP_##sfx(0)
 
-/* Names that exist only on SVE are built in both libraries; the others
- * wait in libtrovec512 for their NEON forms (the sources keep them out
- * with #if !TV_BUILD_512, and tests/exports-pending.txt lists them). */
+/* Names that exist only on SVE are built in both libraries; the sources
+ * keep the others out of libtrovec512 (#if !TV_BUILD_512), which exports
+ * their NEON forms. */
 #define TV256_EXPORT(plain, twin) TROVEC_EXPORT_TWIN(plain, twin)
 
 /* Defines <name>_sve with the parameter list `params`; `body` loads its

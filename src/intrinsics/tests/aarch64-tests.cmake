@@ -12,9 +12,7 @@ foreach(entry ${TROVEC_FAMILIES})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 family)
   # A fourth field, comma-separated words: "static" - the family reaches
-  # private kernels, so it links the library's static archive; "sve256" -
-  # it holds names libtrovec512 does not export yet (exports-pending.txt),
-  # so it runs on libtrovec only; "neon" (with "static", on a line named
+  # private kernels, so it links the library's static archive; "neon" (with "static", on a line named
   # <base>_neon after <base>'s own) - <base>'s objects linked once more,
   # against libtrovec's static archive, and run with "neon", so that its
   # TV_NEON calls reach the hidden <name>_neon forms no library exports
@@ -30,8 +28,6 @@ foreach(entry ${TROVEC_FAMILIES})
     foreach(mode ${modes})
       if(mode STREQUAL "static")
         set(link_suffix _static)
-      elseif(mode STREQUAL "sve256")
-        set(builds trovec)
       elseif(mode STREQUAL "neon")
         set(neon_forms ON)
       else()
@@ -142,18 +138,20 @@ foreach(build trovec trovec512)
   target_compile_definitions(trovec_unit_${suffix} PRIVATE TROVEC_EXPECTED_VL=${vl})
 endforeach()
 
-# Both builds export the same names (libtrovec512 less the pending list),
-# none of them a hidden twin or data.
+# Both builds export exactly the names of tests/exports.txt, each in the
+# form listed there, and the list is what the sources export.
+find_program(TROVEC_PYTHON3 python3 REQUIRED)
 add_test(NAME trovec_exports
-  COMMAND ${CMAKE_COMMAND}
-    -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
-    -DHEADERS=${CMAKE_SOURCE_DIR}/include/trovec/fam
-    -DPENDING=${CMAKE_CURRENT_SOURCE_DIR}/tests/exports-pending.txt
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.cmake)
+  COMMAND ${TROVEC_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-exports.py
+    --nm ${CMAKE_NM} --list ${CMAKE_CURRENT_SOURCE_DIR}/tests/exports.txt
+    --headers ${CMAKE_SOURCE_DIR}/include/trovec/fam
+    --lib256 $<TARGET_FILE:trovec> --lib512 $<TARGET_FILE:trovec512>)
+add_test(NAME trovec_exports_list
+  COMMAND ${TROVEC_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen-exports.py
+    --build ${CMAKE_BINARY_DIR} --check --jobs 2)
 
 # The 256-bit SVE unit is complete: libtrovec exports all its names,
-# libtrovec512 its SVE-only ones (each run by a harness family there) and
-# lacks only pending ones.
+# libtrovec512 too, and some harness family runs each SVE-only one there.
 # The unit tests' libtrovec512 binary counts too (_mm256_undefined_ph has
 # no x86 value to compare, only a footprint).
 list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:trovec_unit_sve512>)
@@ -163,7 +161,6 @@ add_test(NAME trovec_sve256_members
   COMMAND ${CMAKE_COMMAND}
     -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
     -DNAMES=${CMAKE_CURRENT_SOURCE_DIR}/tests/sve256-names.txt
-    -DPENDING=${CMAKE_CURRENT_SOURCE_DIR}/tests/exports-pending.txt
     -DRUNNERS=${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-members.cmake)
 

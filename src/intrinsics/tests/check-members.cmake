@@ -2,11 +2,11 @@
 #  - libtrovec exports every name of sve256-names.txt;
 #  - libtrovec512 exports every name marked sve-only there, and some harness
 #    family or unit test run against libtrovec512 calls each of them;
-#  - every other name libtrovec512 lacks is on exports-pending.txt.
+#  - libtrovec512 exports every other one too.
 # Names still being built are listed in `not_yet` below; such a name may be
 # missing from both libraries, and a listed name that is exported fails
 # (delete its line: the table ends empty).
-# Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DNAMES=... -DPENDING=...
+# Run as: cmake -DNM=... -DLIB256=... -DLIB512=... -DNAMES=...
 #   -DRUNNERS=<file listing the libtrovec512 harness executables> -P this
 set(not_yet
 )
@@ -24,7 +24,6 @@ endfunction()
 
 defined_functions(${LIB256} f256)
 defined_functions(${LIB512} f512)
-file(STRINGS ${PENDING} pending)
 
 # Every _mm256_ name a libtrovec512 harness runner calls: its undefined
 # symbols, or, for a runner linked with the static archive, the functions
@@ -73,10 +72,7 @@ foreach(line ${lines})
       list(APPEND errors "no harness family runs the SVE-only ${name} on libtrovec512")
     endif()
   elseif(in512 LESS 0)
-    list(FIND pending ${name} listed)
-    if(listed LESS 0)
-      list(APPEND errors "libtrovec512 lacks ${name}, which is not on exports-pending.txt")
-    endif()
+    list(APPEND errors "libtrovec512 does not export ${name}")
   endif()
 endforeach()
 

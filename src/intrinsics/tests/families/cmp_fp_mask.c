@@ -12,15 +12,14 @@ const char tv_family_name[] = "cmp_fp_mask";
 
 #define PREDICATE(p)                                                         \
   {                                                                          \
-    __mmask8 r[14] = {                                                       \
+    __mmask8 r[13] = {                                                       \
         _mm_cmp_ps_mask(fa, fb, p),          _mm_cmp_pd_mask(a, b, p),       \
         _mm_cmp_ss_mask(fa, fb, p),          _mm_cmp_sd_mask(a, b, p),       \
         _mm_mask_cmp_ps_mask(k, fa, fb, p),  _mm_mask_cmp_pd_mask(k, a, b, p), \
         _mm_mask_cmp_ss_mask(k, fa, fb, p),  _mm_mask_cmp_sd_mask(k, a, b, p), \
         _mm_cmp_round_ss_mask(fa, fb, p, 8), _mm_cmp_round_sd_mask(a, b, p, 8), \
         _mm_cmp_round_ss_mask(fa, fb, p, 4), _mm_cmp_round_sd_mask(a, b, p, 4), \
-        _mm_mask_cmp_round_ss_mask(k, fa, fb, p, 8),                         \
-        _mm_mask_cmp_round_sd_mask(k, a, b, p, 8)};                          \
+        _mm_mask_cmp_round_ss_mask(k, fa, fb, p, 8)};                        \
     TV_OUT(t, "compares to mask", r);                                        \
   }
 
