@@ -362,6 +362,8 @@ def group_names(names):
                 done.update(members)
                 out.append((min(members), '`%s`' % pattern))
                 break
+    assert sorted(m for _, p in out for m in _expand(p.strip('`'))) == \
+        sorted(names), 'a pattern stands for a name outside the set'
     return [p for _, p in sorted(out)]
 
 
@@ -378,44 +380,48 @@ def order_key(label):
 
 def provided_block(exports, x86, major):
     rows = classify(exports, x86)
-    header_count = {}
+    missing = {}
     for name, row in x86.items():
-        header_count[row] = header_count.get(row, 0) + 1
+        if name not in exports:
+            missing[row] = missing.get(row, 0) + 1
     lines = [
-        '| x86 extension | names provided | in the x86 headers | '
-        'libtrovec: SVE / NEON | libtrovec512: SVE / NEON |',
+        '| x86 extension | names provided | libtrovec: SVE / NEON | '
+        'libtrovec512: SVE / NEON | x86 header names not provided |',
         '|---|--:|--:|--:|--:|',
     ]
     total = [0, 0, 0, 0, 0, 0]
     for label in sorted(rows, key=order_key):
         names = rows[label]
-        forms = [[exports[n][b] for n in names] for b in (0, 1)]
         cells = []
         for b in (0, 1):
-            if all(f == 'addition' for f in forms[b]):
+            forms = [exports[n][b] for n in names]
+            if all(f == 'addition' for f in forms):
                 cells.append('-')
-            else:
-                sve, neon = forms[b].count('sve'), forms[b].count('neon')
-                cells.append('%d / %d' % (sve, neon))
-                total[2 + 2 * b] += sve
-                total[3 + 2 * b] += neon
-        in_headers = header_count.get(label)
+                continue
+            sve, neon = forms.count('sve'), forms.count('neon')
+            own = len(forms) - sve - neon
+            cells.append('%d / %d' % (sve, neon) +
+                         (' + %d additions' % own if own else ''))
+            total[1 + 2 * b] += sve
+            total[2 + 2 * b] += neon
+        header_row = label not in [r[0] for r in OTHER_ROWS]
+        absent = missing.get(label, 0) if header_row else None
         lines.append('| %s | %d | %s | %s | %s |' % (
-            label, len(names), in_headers if in_headers else '-',
-            cells[0], cells[1]))
+            label, len(names), cells[0], cells[1],
+            '-' if absent is None else absent))
         total[0] += len(names)
-        total[1] += in_headers or 0
-    lines.append('| **all** | **%d** | **%d** | **%d / %d** | **%d / %d** |'
+        total[5] += absent or 0
+    lines.append('| **all** | **%d** | **%d / %d** | **%d / %d** | **%d** |'
                  % tuple(total))
     lines.append('')
     lines.append(
-        'Counted from `%s` against the x86 headers of GCC %s '
-        '(`<x86intrin.h>`); a name is in the row of the instruction set its '
-        'header defines it under. Rows without an x86 header count hold the '
-        'names x86 compilers other than GCC declare, the library\'s own '
-        'additions and its three non-intrinsic exports. The form columns '
-        'say how many names each build computes with SVE and with NEON or '
-        'general-purpose code.' % (EXPORTS_PATH_SHOWN, major))
+        'A name is in the row of the instruction set that the x86 headers of '
+        'GCC %s (`<x86intrin.h>`) define it under; rows without a count of '
+        'names not provided hold the names no GCC header declares. The form '
+        'columns count the names each build computes with SVE and with NEON '
+        'or general-purpose code (the library\'s own additions are not '
+        'counted). The names not provided are listed below, with the '
+        'instruction sets of which nothing is provided.' % major)
     return '\n'.join(lines)
 
 
