@@ -12,9 +12,10 @@ is not provided.
     export-tables.py --write README   replace the blocks in README.md
     export-tables.py --check README   exit 1 when README.md's blocks differ
 
-Exit status 77 (skip) when the compiler has no x86 headers, or headers of
-another GCC major version than the one the README's blocks were written
-from (the names an x86 header declares differ between versions).
+Exit status 77 (skip) when the compiler is not GCC or has no x86 headers,
+or, for --check, when its major version is not the one the README's blocks
+were written from (the names the x86 headers declare differ between
+versions).
 """
 
 import argparse
@@ -173,9 +174,14 @@ def compiler_headers(cc):
 
 
 def compiler_major(cc):
-    out = subprocess.run([cc, '-dumpversion'], capture_output=True,
-                         text=True, check=False)
-    return out.stdout.strip().split('.')[0]
+    """GCC's major version, or None for another compiler (whose x86
+    headers are written differently)."""
+    out = subprocess.run([cc, '-E', '-dM', '-x', 'c', '-'], input='',
+                         capture_output=True, text=True, check=False)
+    macros = dict(re.findall(r'#define (\w+) (.*)', out.stdout))
+    if '__clang__' in macros or '__GNUC__' not in macros:
+        return None
+    return macros['__GNUC__']
 
 
 _COMMENT = re.compile(r'/\*.*?\*/|//[^\n]*', re.S)
@@ -242,8 +248,7 @@ def header_names(paths):
                 pending += ' ' + s
             # The name is the first call-like identifier that is not an
             # attribute, before the body or the end of a declaration.
-            head = re.split(r'[{;]', pending)[0]
-            rest = head
+            rest = re.split(r'[{;]', pending)[0]
             found = None
             while True:
                 c = _IDENT_CALL.search(rest)
@@ -270,7 +275,7 @@ def header_names(paths):
     # Object-like aliases of an intrinsic (_kand_mask16 -> _mm512_kand).
     for name, (target_name, row) in aliases.items():
         if target_name in names:
-            names.setdefault(name, row or names[target_name])
+            names.setdefault(name, row)
     return names
 
 
@@ -489,6 +494,9 @@ def main():
         print('export-tables.py: %s has no x86 headers; skipped' % args.cc)
         return SKIP
     major = compiler_major(args.cc)
+    if major is None:
+        print('export-tables.py: %s is not GCC; skipped' % args.cc)
+        return SKIP
     readme = args.check or args.write
     text = None
     if readme:
