@@ -2,8 +2,8 @@
 """The README's tables of what libtrovec provides, from the export list.
 
 Reads the export list (src/intrinsics/tests/exports.txt: "<name> <form in
-libtrovec> <form in libtrovec512>" a line, a form being sve, neon or
-addition) and the x86 intrinsic names the native compiler's <x86intrin.h>
+libtrovec> <form in libtrovec512> [<twins>]" a line, a form being sve, neon
+or addition) and the x86 intrinsic names the native compiler's <x86intrin.h>
 declares, sorts every name into its x86 extension and writes two Markdown
 blocks for README.md: what is provided per extension and build, and what
 is not provided.
@@ -282,16 +282,18 @@ def header_names(paths):
 # ----------------------------------------------------------------- exports
 
 def read_exports(path):
+    """{name: (form in libtrovec, form in libtrovec512)}. A line is
+    "<name> <form> <form>", then possibly the twins beside the export;
+    "hidden <name>" lines name helpers that are not exported."""
     exports = {}
     with open(path, encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith('#'):
-                continue
             parts = line.split()
-            if len(parts) != 3 or not all(
-                    p in ('sve', 'neon', 'addition') for p in parts[1:]):
-                sys.exit('%s:%d: expected "<name> <form> <form>"'
+            if not parts or parts[0].startswith('#') or parts[0] == 'hidden':
+                continue
+            if len(parts) not in (3, 4) or not all(
+                    p in ('sve', 'neon', 'addition') for p in parts[1:3]):
+                sys.exit('%s:%d: expected "<name> <form> <form> [<twins>]"'
                          % (path, number))
             exports[parts[0]] = (parts[1], parts[2])
     return exports
