@@ -19,6 +19,7 @@ versions).
 """
 
 import argparse
+import difflib
 import os
 import re
 import subprocess
@@ -28,7 +29,6 @@ SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_EXPORTS = os.path.join(HERE, '..', 'tests', 'exports.txt')
 BLOCKS = ('trovec-provided', 'trovec-not-provided')
-EXPORTS_PATH_SHOWN = 'src/intrinsics/tests/exports.txt'
 
 # Non-intrinsic exports.
 NON_INTRINSICS = {'VECLAR_GetProductVersion', 'strcpy_s', 'strcpy_error'}
@@ -526,7 +526,6 @@ def main():
                 f.write(updated)
         return 0
     if updated != text:
-        import difflib
         sys.stdout.writelines(difflib.unified_diff(
             text.splitlines(True), updated.splitlines(True),
             readme, readme + ' (expected)'))
