@@ -11,10 +11,6 @@ find_program(TROVEC_PYTHON3 python3)
 if(NOT TROVEC_PYTHON3)
   return()
 endif()
-if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/exports.txt)
-  message(STATUS "trovec_readme_tables: no tests/exports.txt yet, not tested")
-  return()
-endif()
 add_test(NAME trovec_readme_tables
   COMMAND ${TROVEC_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/export-tables.py
           --cc ${CMAKE_C_COMPILER} --check ${PROJECT_SOURCE_DIR}/README.md)
