@@ -64,6 +64,25 @@ static inline __m512d tv_widen_ps256(__m256 a) {
     TV_PUT_QUARTERQ(tv_r_, q, TV_ZERO_QUARTER(k, 32, q, TV_QUARTERQ(v, q))); \
   return tv_r_
 
+/* The merge- and zero-masked forms of a conversion to rt (__m512i, or
+ * __m256i of 32-bit lanes), each opened by CLASS: the lane values are
+ * `value`, an expression of a and of the int argument `arg`. */
+#define TV_CONV512_MASK_PAIR(CLASS, rt, name, kt, width, at, arg, value)     \
+  CLASS(rt, _mm512_mask_##name, (rt src, kt k, at a, int arg)) {             \
+    (void)arg;                                                               \
+    rt v = (value);                                                          \
+    TV_RETURN_MERGED_##rt(src, k, width, v);                                 \
+  }                                                                          \
+  CLASS(rt, _mm512_maskz_##name, (kt k, at a, int arg)) {                    \
+    (void)arg;                                                               \
+    rt v = (value);                                                          \
+    TV_RETURN_ZEROED_##rt(k, width, v);                                      \
+  }
+#define TV_RETURN_MERGED___m512i(src, k, width, v) TV_RETURN_MERGED512(__m512i, src, k, width, v)
+#define TV_RETURN_ZEROED___m512i(k, width, v) TV_RETURN_ZEROED512(__m512i, k, width, v)
+#define TV_RETURN_MERGED___m256i(src, k, width, v) TV_RETURN_MERGED256(src, k, v)
+#define TV_RETURN_ZEROED___m256i(k, width, v) TV_RETURN_ZEROED256(k, v)
+
 /* nq quarters x (an expression of q) computed with FPCR set to `wanted`
  * (an expression of the caller's value tv_saved_), written only when that
  * changes it and restored before the result is stored. */

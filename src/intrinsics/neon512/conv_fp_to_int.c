@@ -70,20 +70,18 @@ PS64(cvttps_epu64, H_MASKZ(I512, cvttps_epu64, __mmask8, 64, __m256, __m128, I25
 #define PD32_MASKED(op)                                                      \
   H_MASK(I256, op, __mmask8, 64, __m512d, __m256d, I128)                     \
   H_MASKZ(I256, op, __mmask8, 64, __m512d, __m256d, I128)
-TV_NEON512_NEITHER(I256, _mm512_cvtpd_epi32, (__m512d a)) {
-  I256 r;
-  for (int q = 0; q < 2; q++)
-    TV_PUT_QUARTERQ(r, q, vcombine_s32(tv_integral_f64_i32(vrndiq_f64(TV_F64Q(a, 2 * q))),
-                                       tv_integral_f64_i32(vrndiq_f64(TV_F64Q(a, 2 * q + 1)))));
-  return r;
-}
-TV_NEON512_NEITHER(I256, _mm512_cvttpd_epi32, (__m512d a)) {
-  I256 r;
-  for (int q = 0; q < 2; q++)
-    TV_PUT_QUARTERQ(r, q, vcombine_s32(tv_integral_f64_i32(vrndq_f64(TV_F64Q(a, 2 * q))),
-                                       tv_integral_f64_i32(vrndq_f64(TV_F64Q(a, 2 * q + 1)))));
-  return r;
-}
+/* Signed: source quarters 2q and 2q + 1 rounded by `rnd` (the current
+ * direction, or toward zero), then converted. */
+#define PD32_SIGNED(op, rnd)                                                 \
+  TV_NEON512_NEITHER(I256, _mm512_##op, (__m512d a)) {                       \
+    I256 r;                                                                  \
+    for (int q = 0; q < 2; q++)                                              \
+      TV_PUT_QUARTERQ(r, q, vcombine_s32(tv_integral_f64_i32(rnd(TV_F64Q(a, 2 * q))), \
+                                         tv_integral_f64_i32(rnd(TV_F64Q(a, 2 * q + 1))))); \
+    return r;                                                                \
+  }
+PD32_SIGNED(cvtpd_epi32, vrndiq_f64)
+PD32_SIGNED(cvttpd_epi32, vrndq_f64)
 PD32_MASKED(cvtpd_epi32)
 PD32_MASKED(cvttpd_epi32)
 H_PLAIN(I256, cvtpd_epu32, __m512d, __m256d, I128)

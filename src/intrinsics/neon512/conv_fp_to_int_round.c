@@ -95,20 +95,7 @@ TV_NEON512_NEITHER(__m512i, _mm512_cvt_roundps_epu64, (__m256 a, int rounding)) 
     (void)sae;                                                               \
     return kernel(a, 11);                                                    \
   }                                                                          \
-  TV_NEON512_BOTH(rt, _mm512_mask_cvtt_round##from##_##to, (rt src, kt k, at a, int sae)) { \
-    (void)sae;                                                               \
-    rt v = kernel(a, 11);                                                    \
-    MERGED_##rt(src, k, width, v);                                           \
-  }                                                                          \
-  TV_NEON512_BOTH(rt, _mm512_maskz_cvtt_round##from##_##to, (kt k, at a, int sae)) { \
-    (void)sae;                                                               \
-    rt v = kernel(a, 11);                                                    \
-    ZEROED_##rt(k, width, v);                                                \
-  }
-#define MERGED___m512i(src, k, width, v) TV_RETURN_MERGED512(__m512i, src, k, width, v)
-#define ZEROED___m512i(k, width, v) TV_RETURN_ZEROED512(__m512i, k, width, v)
-#define MERGED___m256i(src, k, width, v) TV_RETURN_MERGED256(src, k, v)
-#define ZEROED___m256i(k, width, v) TV_RETURN_ZEROED256(k, v)
+  TV_CONV512_MASK_PAIR(TV_NEON512_BOTH, rt, cvtt_round##from##_##to, kt, width, at, sae, kernel(a, 11))
 TRUNC(__m512i, ps, epi32, __mmask16, 32, __m512, _mm512_cvt_roundps_epi32)
 TRUNC(__m512i, ps, epu32, __mmask16, 32, __m512, _mm512_cvt_roundps_epu32_neon)
 TRUNC(__m512i, ps, epi64, __mmask8, 64, __m256, _mm512_cvt_roundps_epi64)

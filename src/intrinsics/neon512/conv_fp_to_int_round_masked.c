@@ -4,18 +4,8 @@
 #include "conv512.h"
 
 #define MASKED(rt, from, to, kt, width, at, kernel)                          \
-  TV_NEON512(rt, _mm512_mask_cvt_round##from##_##to, (rt src, kt k, at a, int rounding)) { \
-    rt v = kernel(a, rounding);                                              \
-    MERGED_##rt(src, k, width, v);                                           \
-  }                                                                          \
-  TV_NEON512(rt, _mm512_maskz_cvt_round##from##_##to, (kt k, at a, int rounding)) { \
-    rt v = kernel(a, rounding);                                              \
-    ZEROED_##rt(k, width, v);                                                \
-  }
-#define MERGED___m512i(src, k, width, v) TV_RETURN_MERGED512(__m512i, src, k, width, v)
-#define ZEROED___m512i(k, width, v) TV_RETURN_ZEROED512(__m512i, k, width, v)
-#define MERGED___m256i(src, k, width, v) TV_RETURN_MERGED256(src, k, v)
-#define ZEROED___m256i(k, width, v) TV_RETURN_ZEROED256(k, v)
+  TV_CONV512_MASK_PAIR(TV_NEON512, rt, cvt_round##from##_##to, kt, width, at, rounding, \
+                       kernel(a, rounding))
 MASKED(__m512i, ps, epi32, __mmask16, 32, __m512, _mm512_cvt_roundps_epi32)
 MASKED(__m512i, ps, epu32, __mmask16, 32, __m512, _mm512_cvt_roundps_epu32_neon)
 MASKED(__m512i, pd, epi64, __mmask8, 64, __m512d, _mm512_cvt_roundpd_epi64)
