@@ -26,42 +26,13 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from export_list import family_prototypes, read_export_list  # noqa: E402
+
 PUBLIC_SUFFIXED = {"_mm256_testnzc_pd_neon", "_mm512_castpd_si512_neon"}
 NOT_INTRINSICS = {"strcpy_s", "strcpy_error"}
 TWIN_RE = re.compile(r"_(neon|neon_vector|neon_lane|sve)$")
-HEADER_RE = re.compile(r"^TROVEC_API\b[^;]*?\b([A-Za-z_]\w*)\s*\([^;]*\);")
-
-
-def read_list(path):
-    rows, helpers = {}, []
-    with open(path) as f:
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.split()
-            if fields[0] == "hidden":
-                helpers.append(fields[1])
-                continue
-            name, f256, f512 = fields[:3]
-            twins = {256: set(), 512: set()}
-            for t in (fields[3].split(",") if len(fields) > 3 else []):
-                suffix, _, only = t.partition(":")
-                for bits in ((int(only),) if only else (256, 512)):
-                    twins[bits].add(suffix)
-            rows[name] = {256: f256, 512: f512, "twins": twins}
-    return rows, helpers
-
-
-def declared(headers):
-    names = set()
-    for fname in os.listdir(headers):
-        if fname.endswith(".h"):
-            with open(os.path.join(headers, fname)) as f:
-                for line in f:
-                    m = HEADER_RE.match(line)
-                    if m:
-                        names.add(m.group(1))
-    return names
 
 
 def symbols(nm, lib, dynamic):
@@ -143,8 +114,8 @@ def main():
     ap.add_argument("--lib256", required=True)
     ap.add_argument("--lib512", required=True)
     args = ap.parse_args()
-    rows, helpers = read_list(args.list)
-    headers = declared(args.headers)
+    rows, helpers = read_export_list(args.list)
+    headers = set(family_prototypes(args.headers))
     errors = []
     check(args.nm, 256, args.lib256, rows, helpers, headers, errors)
     check(args.nm, 512, args.lib512, rows, helpers, headers, errors)

@@ -25,6 +25,9 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from export_list import read_export_list
+
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_EXPORTS = os.path.join(HERE, '..', 'tests', 'exports.txt')
@@ -282,21 +285,12 @@ def header_names(paths):
 # ----------------------------------------------------------------- exports
 
 def read_exports(path):
-    """{name: (form in libtrovec, form in libtrovec512)}. A line is
-    "<name> <form> <form>", then possibly the twins beside the export;
-    "hidden <name>" lines name helpers that are not exported."""
-    exports = {}
-    with open(path, encoding='utf-8') as f:
-        for number, line in enumerate(f, 1):
-            parts = line.split()
-            if not parts or parts[0].startswith('#') or parts[0] == 'hidden':
-                continue
-            if len(parts) not in (3, 4) or not all(
-                    p in ('sve', 'neon', 'addition') for p in parts[1:3]):
-                sys.exit('%s:%d: expected "<name> <form> <form> [<twins>]"'
-                         % (path, number))
-            exports[parts[0]] = (parts[1], parts[2])
-    return exports
+    """{name: (form in libtrovec, form in libtrovec512)}."""
+    try:
+        rows, _ = read_export_list(path)
+    except ValueError as e:
+        sys.exit(str(e))
+    return {name: (row[256], row[512]) for name, row in rows.items()}
 
 
 def classify(exports, x86):

@@ -39,6 +39,9 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from export_list import OWN_MARK, family_prototypes
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 LIST = os.path.join(ROOT, "src", "intrinsics", "tests", "exports.txt")
@@ -47,7 +50,6 @@ FAMILY_DIR = os.path.join(ROOT, "include", "trovec", "fam")
 # Linked in from the bounds-checked library (the version record is filled
 # with strcpy_s) and exported by every deliverable.
 BOUNDSCHECK_NAMES = ["strcpy_s", "strcpy_error"]
-OWN_MARK = "the library's own"
 TWIN_SUFFIXES = ("_neon_vector", "_neon_lane", "_neon", "_sve")
 SVE_UNITS = ("sve128vl", "sve256", "sve512")
 # The SIMD headers only bring types and inline functions; the export
@@ -57,26 +59,11 @@ STUB_HEADERS = ("arm_neon.h", "arm_sve.h", "arm_fp16.h", "arm_bf16.h", "arm_acle
 # Object files of the two libraries: the shared groups, and each build's own.
 OBJECT_RE = re.compile(r"/CMakeFiles/trovec(512)?_(common_)?(\w+?)_objs\.dir/")
 
-HEADER_RE = re.compile(r"^TROVEC_API\b[^;]*?\b([A-Za-z_]\w*)\s*\([^;]*\);\s*(/\*.*\*/)?\s*$")
 ALIAS_RE = re.compile(
     r"extern\s+__typeof__\s*\(\s*\w+\s*\)\s*(\w+)\s*__attribute__\s*\(\(\s*(weak\s*,\s*)?"
     r"alias\s*\(((?:\s*\"[^\"]*\")+)\s*\)\s*,\s*visibility\s*\(\s*\"(\w+)\"\s*\)\s*\)\)")
 VISIBILITY_RE = re.compile(r"visibility\s*\(\s*\"(default|hidden)\"\s*\)\s*\)\)")
 IDENT_RE = re.compile(r"[A-Za-z_]\w*")
-
-
-def family_names():
-    """(name -> is the library's own) from the family headers."""
-    names = {}
-    for fname in sorted(os.listdir(FAMILY_DIR)):
-        if not fname.endswith(".h"):
-            continue
-        with open(os.path.join(FAMILY_DIR, fname)) as f:
-            for line in f:
-                m = HEADER_RE.match(line)
-                if m:
-                    names[m.group(1)] = OWN_MARK in (m.group(2) or "")
-    return names
 
 
 def library_sources(build_dir):
@@ -280,7 +267,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = ap.parse_args()
 
-    text, errors = render(family_names(), registry(args.build, args.jobs))
+    text, errors = render(family_prototypes(FAMILY_DIR), registry(args.build, args.jobs))
     for e in errors:
         print("gen-exports: " + e, file=sys.stderr)
     if errors:
