@@ -89,14 +89,6 @@ const char tv_family_name[] = "block512";
 #define _mm512_maskz_extracti64x4_epi64(k, a, imm) EXTZ("vextracti64x4", __m256i, _mm256_setzero_si256(), k, a, imm)
 #endif
 
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    __typeof__(v) from_ = (v);                                               \
-    type as_;                                                                \
-    memcpy(&as_, &from_, sizeof as_);                                        \
-    as_;                                                                     \
-  })
-
 /* One round of every insert and extract under one immediate: the edge
  * mask c for 16 and 8 lanes (inserts, 256-bit extracts: 8 and 4 lanes;
  * 128-bit extracts: 4 and 2). */
@@ -115,32 +107,32 @@ const char tv_family_name[] = "block512";
     TV_RAND(__m512d, ad, TV_LF64); TV_RAND(__m512d, sd, TV_LF64);            \
     TV_RAND(__m256d, bd, TV_LF64); TV_RAND(__m128d, cd, TV_LF64);            \
     __m512i y[20] = {                                                        \
-        AS(__m512i, _mm512_insertf32x8(af, bf, imm)), AS(__m512i, _mm512_insertf64x4(ad, bd, imm)), \
+        TV_AS(__m512i, _mm512_insertf32x8(af, bf, imm)), TV_AS(__m512i, _mm512_insertf64x4(ad, bd, imm)), \
         _mm512_inserti32x8(ai, bi, imm), _mm512_inserti64x4(ai, bi, imm),    \
-        AS(__m512i, _mm512_mask_insertf32x4(sf, k16, af, cf, imm)),          \
-        AS(__m512i, _mm512_maskz_insertf32x4(k16, af, cf, imm)),             \
-        AS(__m512i, _mm512_mask_insertf32x8(sf, k16, af, bf, imm)),          \
-        AS(__m512i, _mm512_maskz_insertf32x8(k16, af, bf, imm)),             \
-        AS(__m512i, _mm512_mask_insertf64x2(sd, k8, ad, cd, imm)),           \
-        AS(__m512i, _mm512_maskz_insertf64x2(k8, ad, cd, imm)),              \
-        AS(__m512i, _mm512_mask_insertf64x4(sd, k8, ad, bd, imm)),           \
-        AS(__m512i, _mm512_maskz_insertf64x4(k8, ad, bd, imm)),              \
+        TV_AS(__m512i, _mm512_mask_insertf32x4(sf, k16, af, cf, imm)),          \
+        TV_AS(__m512i, _mm512_maskz_insertf32x4(k16, af, cf, imm)),             \
+        TV_AS(__m512i, _mm512_mask_insertf32x8(sf, k16, af, bf, imm)),          \
+        TV_AS(__m512i, _mm512_maskz_insertf32x8(k16, af, bf, imm)),             \
+        TV_AS(__m512i, _mm512_mask_insertf64x2(sd, k8, ad, cd, imm)),           \
+        TV_AS(__m512i, _mm512_maskz_insertf64x2(k8, ad, cd, imm)),              \
+        TV_AS(__m512i, _mm512_mask_insertf64x4(sd, k8, ad, bd, imm)),           \
+        TV_AS(__m512i, _mm512_maskz_insertf64x4(k8, ad, bd, imm)),              \
         _mm512_mask_inserti32x4(si, k16, ai, ci, imm), _mm512_maskz_inserti32x4(k16, ai, ci, imm), \
         _mm512_mask_inserti32x8(si, k16, ai, bi, imm), _mm512_maskz_inserti32x8(k16, ai, bi, imm), \
         _mm512_mask_inserti64x2(si, k8, ai, ci, imm), _mm512_maskz_inserti64x2(k8, ai, ci, imm), \
         _mm512_mask_inserti64x4(si, k8, ai, bi, imm), _mm512_maskz_inserti64x4(k8, ai, bi, imm)}; \
     __m128i x[8] = {                                                         \
-        AS(__m128i, _mm512_mask_extractf32x4_ps(cf, e4, af, imm)),           \
-        AS(__m128i, _mm512_maskz_extractf32x4_ps(e4, af, imm)),              \
-        AS(__m128i, _mm512_mask_extractf64x2_pd(cd, e2, ad, imm)),           \
-        AS(__m128i, _mm512_maskz_extractf64x2_pd(e2, ad, imm)),              \
+        TV_AS(__m128i, _mm512_mask_extractf32x4_ps(cf, e4, af, imm)),           \
+        TV_AS(__m128i, _mm512_maskz_extractf32x4_ps(e4, af, imm)),              \
+        TV_AS(__m128i, _mm512_mask_extractf64x2_pd(cd, e2, ad, imm)),           \
+        TV_AS(__m128i, _mm512_maskz_extractf64x2_pd(e2, ad, imm)),              \
         _mm512_mask_extracti32x4_epi32(ci, e4, ai, imm), _mm512_maskz_extracti32x4_epi32(e4, ai, imm), \
         _mm512_mask_extracti64x2_epi64(ci, e2, ai, imm), _mm512_maskz_extracti64x2_epi64(e2, ai, imm)}; \
     __m256i z[8] = {                                                         \
-        AS(__m256i, _mm512_mask_extractf32x8_ps(bf, e8, af, imm)),           \
-        AS(__m256i, _mm512_maskz_extractf32x8_ps(e8, af, imm)),              \
-        AS(__m256i, _mm512_mask_extractf64x4_pd(bd, e4, ad, imm)),           \
-        AS(__m256i, _mm512_maskz_extractf64x4_pd(e4, ad, imm)),              \
+        TV_AS(__m256i, _mm512_mask_extractf32x8_ps(bf, e8, af, imm)),           \
+        TV_AS(__m256i, _mm512_maskz_extractf32x8_ps(e8, af, imm)),              \
+        TV_AS(__m256i, _mm512_mask_extractf64x4_pd(bd, e4, ad, imm)),           \
+        TV_AS(__m256i, _mm512_maskz_extractf64x4_pd(e4, ad, imm)),              \
         _mm512_mask_extracti32x8_epi32(bi, e8, ai, imm), _mm512_maskz_extracti32x8_epi32(e8, ai, imm), \
         _mm512_mask_extracti64x4_epi64(bi, e4, ai, imm), _mm512_maskz_extracti64x4_epi64(e4, ai, imm)}; \
     if ((imm) < 4) {                                                         \

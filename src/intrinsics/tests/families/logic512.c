@@ -32,14 +32,6 @@ static uint64_t round_mask(tv_ctx *t, int i) {
   return i < 4 ? fixed[i] : tv_rand(t);
 }
 
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    __typeof__(v) from_ = (v);                                               \
-    type as_;                                                                \
-    memcpy(&as_, &from_, sizeof as_);                                        \
-    as_;                                                                     \
-  })
-
 TV_NEON_DECL(_mm512_or_epi32)
 TV_NEON_DECL(_mm512_or_epi64)
 TV_NEON_DECL(_mm512_or_si512)
@@ -61,8 +53,8 @@ static void or_forms(tv_ctx *t) {
     TV_RAND(__m512i, b, TV_I32);
     __m512i r[5] = {TV_NEON(_mm512_or_epi32)(a, b), TV_NEON(_mm512_or_epi64)(a, b),
                     TV_NEON(_mm512_or_si512)(a, b),
-                    AS(__m512i, _mm512_or_ps(AS(__m512, a), AS(__m512, b))),
-                    AS(__m512i, TV_NEON(_mm512_or_pd)(AS(__m512d, a), AS(__m512d, b)))};
+                    TV_AS(__m512i, _mm512_or_ps(TV_AS(__m512, a), TV_AS(__m512, b))),
+                    TV_AS(__m512i, TV_NEON(_mm512_or_pd)(TV_AS(__m512d, a), TV_AS(__m512d, b)))};
     TV_OUT(t, "_mm512_or_*", r);
   }
 }

@@ -14,20 +14,13 @@ static uint32_t round_mask(tv_ctx *t, int i) {
   return i < 3 ? fixed[i] : (uint32_t)tv_rand(t);
 }
 
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    type as_;                                                                \
-    memcpy(&as_, &(v), 32);                                                  \
-    as_;                                                                     \
-  })
-
 static void signs(tv_ctx *t) {
   static const enum tv_lanes kinds[4] = {TV_I8, TV_I16, TV_LF32, TV_LF64};
   for (int i = 0; i < TV_ROUNDS; i++) {
     TV_RAND(__m256i, a, kinds[i & 3]);
     if (i == 4) memset(&a, 0x80, 32); /* every sign set: a negative int */
-    __m256 fa = AS(__m256, a);
-    __m256d da = AS(__m256d, a);
+    __m256 fa = TV_AS(__m256, a);
+    __m256d da = TV_AS(__m256d, a);
     int ints[3] = {_mm256_movemask_epi8(a), _mm256_movemask_ps(fa), _mm256_movemask_pd(da)};
     uint32_t masks[4] = {_mm256_movepi8_mask(a), _mm256_movepi16_mask(a), _mm256_movepi32_mask(a),
                          _mm256_movepi64_mask(a)};
@@ -67,8 +60,8 @@ static void tests(tv_ctx *t) {
     __m256i a, b;
     test_operands(t, i, &a, &b);
     uint32_t k = round_mask(t, i / 2);
-    __m256 fa = AS(__m256, a), fb = AS(__m256, b);
-    __m256d da = AS(__m256d, a), db = AS(__m256d, b);
+    __m256 fa = TV_AS(__m256, a), fb = TV_AS(__m256, b);
+    __m256d da = TV_AS(__m256d, a), db = TV_AS(__m256d, b);
     int flags[9] = {_mm256_testz_ps(fa, fb),   _mm256_testc_ps(fa, fb),   _mm256_testnzc_ps(fa, fb),
                     _mm256_testz_pd(da, db),   _mm256_testc_pd(da, db),   _mm256_testnzc_pd(da, db),
                     _mm256_testz_si256(a, b),  _mm256_testc_si256(a, b),  _mm256_testnzc_si256(a, b)};

@@ -43,14 +43,6 @@ DECL_LS(_mm512_storeu_epi64) DECL_LS(_mm512_storeu_pd) DECL_LS(_mm512_storeu_ps)
 DECL_LS(_mm512_store_si512) DECL_LS(_mm512_storeu_si512) DECL_LS(_mm512_stream_si512)
 DECL_LS(_mm512_stream_pd) DECL_LS(_mm512_stream_ps)
 
-#define AS(type, v)                                                          \
-  ({                                                                         \
-    __typeof__(v) from_ = (v);                                               \
-    type as_;                                                                \
-    memcpy(&as_, &from_, sizeof as_);                                        \
-    as_;                                                                     \
-  })
-
 /* The buffer after one store at byte `at` of 64-byte-aligned 128 bytes of
  * 0xA5. */
 #define STORE(call)                                                          \
@@ -68,27 +60,27 @@ static void stores(tv_ctx *t) {
     STORE(_mm512_store_epi32(p, a))
     STORE(_mm512_store_epi64(p, a))
     STORE(_mm512_store_si512(p, a))
-    STORE(_mm512_store_ps(p, AS(__m512, a)))
-    STORE(_mm512_store_pd(p, AS(__m512d, a)))
-    STORE(_mm512_store_ph(p, AS(__m512h, a)))
+    STORE(_mm512_store_ps(p, TV_AS(__m512, a)))
+    STORE(_mm512_store_pd(p, TV_AS(__m512d, a)))
+    STORE(_mm512_store_ph(p, TV_AS(__m512h, a)))
   }
   for (unsigned at = 0; at < 16; at++) {
     TV_RAND(__m512i, a, TV_BYTES);
-    STORE(_mm512_storeu_ph(p, AS(__m512h, a)))
+    STORE(_mm512_storeu_ph(p, TV_AS(__m512h, a)))
   }
 }
 
 static void casts(tv_ctx *t) {
   for (int i = 0; i < 4; i++) {
     TV_RAND(__m512i, a, i & 1 ? TV_LF32 : TV_LF16);
-    __m512 ps = AS(__m512, a);
-    __m512d pd = AS(__m512d, a);
-    __m512h ph = AS(__m512h, a);
+    __m512 ps = TV_AS(__m512, a);
+    __m512d pd = TV_AS(__m512d, a);
+    __m512h ph = TV_AS(__m512h, a);
     __m512i r[10] = {TV_NEON(_mm512_castps_si512)(ps), _mm512_castpd_si512(pd),
-                     AS(__m512i, TV_NEON(_mm512_castsi512_ps)(a)), AS(__m512i, TV_NEON(_mm512_castsi512_pd)(a)),
-                     AS(__m512i, _mm512_castps_ph(ps)), AS(__m512i, _mm512_castpd_ph(pd)),
-                     AS(__m512i, _mm512_castph_ps(ph)), AS(__m512i, _mm512_castph_pd(ph)),
-                     _mm512_castph_si512(ph), AS(__m512i, _mm512_castsi512_ph(a))};
+                     TV_AS(__m512i, TV_NEON(_mm512_castsi512_ps)(a)), TV_AS(__m512i, TV_NEON(_mm512_castsi512_pd)(a)),
+                     TV_AS(__m512i, _mm512_castps_ph(ps)), TV_AS(__m512i, _mm512_castpd_ph(pd)),
+                     TV_AS(__m512i, _mm512_castph_ps(ph)), TV_AS(__m512i, _mm512_castph_pd(ph)),
+                     _mm512_castph_si512(ph), TV_AS(__m512i, _mm512_castsi512_ph(a))};
     TV_OUT(t, "512-bit casts", r);
     __m128h lo128 = _mm512_castph512_ph128(ph);
     __m256h lo256 = _mm512_castph512_ph256(ph);
@@ -99,7 +91,7 @@ static void casts(tv_ctx *t) {
     memcpy(defined, &w1, 16);
     memcpy(defined + 16, &w2, 32);
     TV_OUT(t, "_mm512_castph128_ph512, _mm512_castph256_ph512 (defined bytes)", defined);
-    __m512i c[3] = {AS(__m512i, _mm512_castpd_ps(pd)), AS(__m512i, _mm512_castps_pd(ps)),
+    __m512i c[3] = {TV_AS(__m512i, _mm512_castpd_ps(pd)), TV_AS(__m512i, _mm512_castps_pd(ps)),
                     _mm512_castpd_si512_neon(pd)};
     TV_OUT(t, "_mm512_castpd_ps, castps_pd, castpd_si512_neon", c);
     __m128i i128 = _mm512_castsi512_si128(a);
@@ -121,7 +113,7 @@ static void casts(tv_ctx *t) {
   memcpy(&pn, nan64, 64);
   __m512 pf = _mm512_castpd_ps(pn);
   __m512d pd2 = _mm512_castps_pd(pf);
-  __m512i sn[2] = {AS(__m512i, pf), AS(__m512i, pd2)};
+  __m512i sn[2] = {TV_AS(__m512i, pf), TV_AS(__m512i, pd2)};
   TV_OUT(t, "signalling NaNs through castpd_ps, castps_pd", sn);
 }
 
@@ -196,18 +188,18 @@ static void twin_stores(tv_ctx *t) {
     STORE(TV_NEON(_mm512_store_epi64)(p, a))
     STORE(TV_NEON(_mm512_store_si512)(p, a))
     STORE(TV_NEON(_mm512_stream_si512)(p, a))
-    STORE(TV_NEON(_mm512_store_ps)(p, AS(__m512, a)))
-    STORE(TV_NEON(_mm512_store_pd)(p, AS(__m512d, a)))
-    STORE(TV_NEON(_mm512_stream_ps)(p, AS(__m512, a)))
-    STORE(TV_NEON(_mm512_stream_pd)(p, AS(__m512d, a)))
+    STORE(TV_NEON(_mm512_store_ps)(p, TV_AS(__m512, a)))
+    STORE(TV_NEON(_mm512_store_pd)(p, TV_AS(__m512d, a)))
+    STORE(TV_NEON(_mm512_stream_ps)(p, TV_AS(__m512, a)))
+    STORE(TV_NEON(_mm512_stream_pd)(p, TV_AS(__m512d, a)))
     at = (unsigned)(tv_rand(t) % 16);
     STORE(TV_NEON(_mm512_storeu_epi8)(p, a))
     STORE(TV_NEON(_mm512_storeu_epi16)(p, a))
     STORE(TV_NEON(_mm512_storeu_epi32)(p, a))
     STORE(TV_NEON(_mm512_storeu_epi64)(p, a))
     STORE(TV_NEON(_mm512_storeu_si512)(p, a))
-    STORE(TV_NEON(_mm512_storeu_ps)(p, AS(__m512, a)))
-    STORE(TV_NEON(_mm512_storeu_pd)(p, AS(__m512d, a)))
+    STORE(TV_NEON(_mm512_storeu_ps)(p, TV_AS(__m512, a)))
+    STORE(TV_NEON(_mm512_storeu_pd)(p, TV_AS(__m512d, a)))
   }
 }
 

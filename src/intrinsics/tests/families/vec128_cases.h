@@ -101,4 +101,14 @@ static const unsigned tv_directions[4] = {_MM_ROUND_NEAREST, _MM_ROUND_DOWN, _MM
   _MM_SET_ROUNDING_MODE(_MM_ROUND_NEAREST);                                  \
   tv_fpcr_resync(t)
 
+/* v's bytes as a value of `type` (of v's size). */
+#define TV_AS(type, v)                                                       \
+  ({                                                                         \
+    __typeof__(v) tv_as_from_ = (v);                                         \
+    type tv_as_;                                                             \
+    _Static_assert(sizeof tv_as_ == sizeof tv_as_from_, "TV_AS size");      \
+    memcpy(&tv_as_, &tv_as_from_, sizeof tv_as_);                            \
+    tv_as_;                                                                  \
+  })
+
 #endif
