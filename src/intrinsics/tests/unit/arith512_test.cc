@@ -110,15 +110,6 @@ int Decode(Decoding d, int r) {
   }
 }
 
-class Fpcr {
- public:
-  explicit Fpcr(uint64_t v) : saved_(ReadFpcr()) { WriteFpcr(v); }
-  ~Fpcr() { WriteFpcr(saved_); }
-
- private:
-  uint64_t saved_;
-};
-
 TEST(Arith512Rounding, EveryArgumentDecodesByTheMembersRuleAndFpcrComesBack) {
   const int kArgs[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0x13, 0x7F, -1, -8};
   const uint64_t kCallerUp = (ReadFpcr() & ~(3ull << 22)) | 1ull << 22;  // toward +infinity

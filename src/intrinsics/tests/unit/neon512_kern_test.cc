@@ -96,15 +96,6 @@ TEST(Neon512Kern, FloatCompareIgnoresHighPredicateBitsAndSae) {
   }
 }
 
-class Fpcr {
- public:
-  explicit Fpcr(uint64_t v) : saved_(ReadFpcr()) { WriteFpcr(v); }
-  ~Fpcr() { WriteFpcr(saved_); }
-
- private:
-  uint64_t saved_;
-};
-
 // Rounding arguments outside 8 to 11 keep the caller's direction; FPCR is
 // the caller's again after every call.
 TEST(Neon512Kern, RoundingArgumentsOutsideTheDirectionsKeepTheCallers) {

@@ -18,6 +18,18 @@ inline uint64_t ReadFpcr() {
 }
 inline void WriteFpcr(uint64_t v) { __asm__ volatile("msr fpcr, %0" : : "r"(v)); }
 
+// FPCR set to v for the scope, the caller's value back at its end.
+class Fpcr {
+ public:
+  explicit Fpcr(uint64_t v) : saved_(ReadFpcr()) { WriteFpcr(v); }
+  ~Fpcr() { WriteFpcr(saved_); }
+  Fpcr(const Fpcr &) = delete;
+  Fpcr &operator=(const Fpcr &) = delete;
+
+ private:
+  uint64_t saved_;
+};
+
 // One readable page between two inaccessible ones: `Edge(n)` is the
 // address n bytes before the end of the readable page, `Front()` its first
 // byte, so an access past those n bytes, or before Front(), faults.
