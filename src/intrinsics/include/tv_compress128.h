@@ -20,10 +20,11 @@ static inline __m128i tv_compress(__m128i r, unsigned k, __m128i a, int eb, int 
     if (k >> i & 1) memcpy(&r.__u8[j++ * eb], &a.__u8[i * eb], (size_t)eb);
   return r;
 }
-/* The selected ones of the n lanes at `lanes`, packed to p. k may have
- * up to 32 lane bits: the compressing stores of every width run this one
+/* The selected ones of the n lanes at `lanes`, packed to p: exactly
+ * popcount(k) elements written. k may have up to 64 lane bits: the
+ * compressing stores and register compresses of every width run this one
  * loop. */
-static inline void tv_compress_lanes(void *p, uint32_t k, const unsigned char *lanes, int eb,
+static inline void tv_compress_lanes(void *p, uint64_t k, const unsigned char *lanes, int eb,
                                      int n) {
   unsigned char *to = (unsigned char *)p;
   for (int i = 0; i < n; i++)

@@ -44,18 +44,9 @@ TV_EXPAND_LOADZ(epi64, __m512i, __mmask8, _mm512_setzero_si512)
 TV_EXPAND_LOADZ(ps, __m512, __mmask16, _mm512_setzero_ps)
 TV_EXPAND_LOADZ(pd, __m512d, __mmask8, _mm512_setzero_pd)
 
-/* The selected lanes of a packed to p, exactly popcount(k) elements. */
-static inline void tv_compress512(void *p, uint64_t k, const unsigned char *a, int eb, int n) {
-  unsigned char *to = (unsigned char *)p;
-  for (int i = 0; i < n; i++)
-    if (k >> i & 1) {
-      memcpy(to, a + i * eb, (size_t)eb);
-      to += eb;
-    }
-}
 #define TV_COMPRESS_STORE(F, sfx, type, mtype, n)                             \
   F(void, _mm512_mask_compressstoreu_##sfx, (void *base_addr, mtype k, type a)) { \
-    tv_compress512(base_addr, TV_KLANES(k, n), a.__u8, 64 / n, n);            \
+    tv_compress_lanes(base_addr, TV_KLANES(k, n), a.__u8, 64 / n, n);        \
   }
 TV_COMPRESS_STORE(TV_NEON512_BOTH, epi8, __m512i, __mmask64, 64)
 TV_COMPRESS_STORE(TV_NEON512_BOTH, epi16, __m512i, __mmask32, 32)
@@ -69,13 +60,13 @@ TV_COMPRESS_STORE(TV_NEON512_NEITHER, pd, __m512d, __mmask8, 8)
  * to the j-th selected lane of r. */
 #define TV_COMPRESS_REG(sfx, type, mtype, n)                                  \
   TV_NEON512_NEITHER(type, _mm512_mask_compress_##sfx, (type src, mtype k, type a)) { \
-    tv_compress512(src.__u8, TV_KLANES(k, n), a.__u8, 64 / n, n);             \
+    tv_compress_lanes(src.__u8, TV_KLANES(k, n), a.__u8, 64 / n, n);         \
     return src;                                                               \
   }                                                                           \
   TV_NEON512_NEITHER(type, _mm512_maskz_compress_##sfx, (mtype k, type a)) {   \
     type r;                                                                   \
     memset(&r, 0, sizeof r);                                                  \
-    tv_compress512(r.__u8, TV_KLANES(k, n), a.__u8, 64 / n, n);               \
+    tv_compress_lanes(r.__u8, TV_KLANES(k, n), a.__u8, 64 / n, n);           \
     return r;                                                                 \
   }
 TV_COMPRESS_REG(epi8, __m512i, __mmask64, 64)
