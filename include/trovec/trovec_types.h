@@ -74,8 +74,20 @@ typedef __m512i __m512i_u;
 typedef __m64 __m64_u;
 
 /* A bfloat16 scalar: x86's name for the storage type of the bfloat16
- * conversions (_mm_cvtsbh_ss). */
+ * conversions (_mm_cvtsbh_ss). It is __bf16 wherever the compiler has it
+ * (GCC always; clang only when the target has the BF16 extension). Else it
+ * is a structure of one half-precision member: a homogeneous floating-point
+ * aggregate, which travels in a floating-point register (h0) as __bf16
+ * does, so the library's functions are called the same way; and, like
+ * __bf16, it takes no arithmetic or conversions, only its 16 bits copied
+ * in and out. */
+#if defined(__clang__) && !defined(__ARM_FEATURE_BF16)
+typedef struct __trovec_bf16 {
+  __fp16 __bits;
+} __bfloat16;
+#else
 typedef __bf16 __bfloat16;
+#endif
 
 typedef uint8_t __mmask8;
 typedef uint16_t __mmask16;

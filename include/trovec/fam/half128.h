@@ -206,7 +206,7 @@ TROVEC_API __m128h _mm_permutex2var_ph(__m128h a, __m128i idx, __m128h b);
 TROVEC_API __m128bh _mm_cvtne2ps_pbh(__m128 a, __m128 b);
 TROVEC_API __m128bh _mm_cvtneps_pbh(__m128 a);
 TROVEC_API __m128 _mm_cvtpbh_ps(__m128bh a);
-TROVEC_API float _mm_cvtsbh_ss(__bf16 a);
+TROVEC_API float _mm_cvtsbh_ss(__bfloat16 a);
 TROVEC_API __m128 _mm_dpbf16_ps(__m128 src, __m128bh a, __m128bh b);
 
 #endif
