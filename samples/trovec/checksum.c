@@ -10,7 +10,8 @@ static const char k_message[64] =
     "The quick brown fox jumps over the lazy dog, then naps at noon.";
 
 int main(void) {
-  unsigned char *buf = _mm_malloc(sizeof k_message, 16);
+  /* Cast, as C++ needs it: the sample is also compiled as C++. */
+  unsigned char *buf = (unsigned char *)_mm_malloc(sizeof k_message, 16);
   if (buf == NULL) return 1;
   memcpy(buf, k_message, sizeof k_message);
 

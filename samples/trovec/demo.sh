@@ -1,39 +1,36 @@
 #!/usr/bin/env bash
 # Builds programs written for x86 intrinsics, left unchanged, against
-# include/trovec with the AArch64 cross compiler and runs them under qemu:
-# checksum.c (128-bit SSE4.2, POPCNT, BMI2) with libtrovec (SVE 256) and
-# libtrovec512 (SVE 512); avx2_stats.c (AVX2, FMA, F16C) and avx512_hash.c
-# (AVX-512 F/BW/DQ/VL) with libtrovec, libtrovec512 and trovec_avx512.o
-# beside libtrovec (SVE 256). For comparison each source is also compiled
-# natively on x86; the runs of the last two must print exactly what the x86
+# include/trovec with an AArch64 compiler and runs them under qemu:
+# checksum.c (128-bit SSE4.2, POPCNT, BMI2), avx2_stats.c (AVX2, FMA, F16C)
+# and avx512_hash.c (AVX-512 F/BW/DQ/VL), each compiled once and linked
+# three ways: with libtrovec (SVE 256), with libtrovec512 (SVE 512) and with
+# trovec_avx512.o beside libtrovec (SVE 256). For comparison each source is
+# also compiled natively on x86; every run must print exactly what the x86
 # run prints (or, where this host cannot run it, the x86 output recorded in
 # <name>.expected), else the script fails.
-# Usage: demo.sh <native-build-dir> <aarch64-build-dir>
+# The AArch64 compiler is aarch64-linux-gnu-gcc, compiling C, unless a
+# compiler command and a language are given: the clang tests run this with
+# "clang --target=aarch64-linux-gnu ..." and with clang++ compiling the same
+# sources as C++, linking them with the GCC-built libraries.
+# Usage: demo.sh <native-build-dir> <aarch64-build-dir> [<compiler command> [c|c++]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-aarch64_dir=${2:?usage: demo.sh <native-build-dir> <aarch64-build-dir>}
+aarch64_dir=${2:?usage: demo.sh <native-build-dir> <aarch64-build-dir> [<compiler command> [c|c++]]}
+read -r -a aarch64_cc <<<"${3:-aarch64-linux-gnu-gcc}"
+lang=${4:-c}
+if ! command -v "${aarch64_cc[0]}" >/dev/null; then
+  echo "skipped: ${aarch64_cc[0]} is not installed"
+  exit 77
+fi
 libdir=$(cd "$aarch64_dir/src/intrinsics" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
 sysroot=/usr/aarch64-linux-gnu
-for lib in trovec trovec512; do
-  aarch64-linux-gnu-gcc -O2 -I "$root/include/trovec" "$here/checksum.c" \
-    -L "$libdir" -l"$lib" -Wl,-rpath,"$libdir" -o "$out/checksum-$lib"
-done
-echo "x86 source, AArch64 libtrovec (qemu sve256):"
-qemu-aarch64 -cpu max,sve256=on -L "$sysroot" "$out/checksum-trovec"
-echo "x86 source, AArch64 libtrovec512 (qemu sve512):"
-qemu-aarch64 -cpu max,sve512=on -L "$sysroot" "$out/checksum-trovec512"
-if [ "$(uname -m)" = x86_64 ]; then
-  cc -O2 -msse4.2 -mpopcnt -mbmi2 "$here/checksum.c" -o "$out/checksum-x86"
-  echo "same source on x86:"
-  "$out/checksum-x86"
-fi
 
-# The wider samples: name | x86 -m flags | the /proc/cpuinfo flags they need.
+# The samples: name | x86 -m flags | the /proc/cpuinfo flags they need.
 samples=(
+  "checksum|-msse4.2 -mpopcnt -mbmi2|sse4_2 popcnt bmi2"
   "avx2_stats|-mavx2 -mfma -mf16c -mpopcnt -mbmi|avx2 fma f16c popcnt bmi1"
   "avx512_hash|-mavx512f -mavx512bw -mavx512dq -mavx512vl -mpopcnt|avx512f avx512bw avx512dq avx512vl popcnt"
 )
@@ -44,6 +41,7 @@ runs=(
   "trovec_avx512.o + libtrovec|$libdir/trovec_avx512.o -ltrovec|256"
 )
 host_flags=" $(grep -m1 '^flags' /proc/cpuinfo 2>/dev/null | cut -d: -f2) "
+echo "AArch64 compiler: ${aarch64_cc[*]} ($lang)"
 status=0
 for sample in "${samples[@]}"; do
   IFS='|' read -r name mflags needs <<<"$sample"
@@ -74,12 +72,12 @@ for sample in "${samples[@]}"; do
     echo "x86 run skipped, this host lacks:$missing; recorded x86 output ($name.expected):"
     sed 's/^/  /' "$reference"
   fi
+  "${aarch64_cc[@]}" -O2 -x "$lang" -I "$root/include/trovec" -c "$here/$name.c" -o "$out/$name.o"
   for run in "${runs[@]}"; do
     IFS='|' read -r label link bits <<<"$run"
     exe="$out/$name-${label%% *}"
     # shellcheck disable=SC2086
-    aarch64-linux-gnu-gcc -O2 -I "$root/include/trovec" "$here/$name.c" \
-      -L "$libdir" $link -Wl,-rpath,"$libdir" -o "$exe"
+    "${aarch64_cc[@]}" "$out/$name.o" -L "$libdir" $link -Wl,-rpath,"$libdir" -o "$exe"
     rc=0
     qemu-aarch64 -cpu "max,sve${bits}=on" -L "$sysroot" "$exe" >"$exe.txt" || rc=$?
     if [ "$rc" -eq 0 ] && cmp -s "$reference" "$exe.txt"; then

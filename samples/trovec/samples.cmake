@@ -30,3 +30,20 @@ foreach(sample avx2_stats avx512_hash)
       "-DRUN_object=${trovec_sample_run256};$<TARGET_FILE:${t}_object>"
       -P ${TROVEC_SAMPLE_DIR}/check-sample.cmake)
 endforeach()
+
+# The three samples (checksum.c too) compiled by clang at its default
+# AArch64 target, as C and as C++, with warnings as errors, linked the same
+# three ways with the libraries GCC built here; demo.sh compares each run
+# with x86's output (the host's own run where it has the extensions, else
+# <sample>.expected). Skipped where clang is not installed.
+foreach(lang c c++)
+  string(REPLACE "+" "x" suffix ${lang})
+  set(driver clang)
+  if(lang STREQUAL "c++")
+    set(driver clang++)
+  endif()
+  add_test(NAME trovec_sample_clang_${suffix}
+    COMMAND bash ${TROVEC_SAMPLE_DIR}/demo.sh - ${CMAKE_BINARY_DIR}
+      "${driver} --target=aarch64-linux-gnu -Wall -Wextra -Werror" ${lang})
+  set_tests_properties(trovec_sample_clang_${suffix} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()

@@ -220,6 +220,27 @@ foreach(t trovec_strict_headers_c trovec_strict_headers_cxx trovec_x86_spellings
   target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
   target_compile_options(${t} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endforeach()
+# The same checks under clang, at its default target (no __bf16), plain
+# Armv8-A and Armv8.6-A (__bf16), and a clang-built caller of the bfloat16
+# scalar conversion run against the library.
+set(header_checks "")
+foreach(src strict_headers.c strict_headers.cc x86_spellings.c x86_spellings.cc
+            x86_spellings_ext.c x86_spellings_ext.cc)
+  list(APPEND header_checks ${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/${src})
+endforeach()
+set(header_caller_run "")
+if(CMAKE_CROSSCOMPILING)
+  set(header_caller_run ${KIT_QEMU_SVE256})
+endif()
+add_test(NAME trovec_headers_clang
+  COMMAND ${CMAKE_COMMAND} -DINCLUDE=${CMAKE_SOURCE_DIR}/include/trovec
+    "-DSOURCES=${header_checks}"
+    -DCALLER=${CMAKE_CURRENT_SOURCE_DIR}/tests/unit/bf16_scalar_call.c
+    -DLIB=$<TARGET_FILE:trovec> "-DRUN=${header_caller_run}"
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/headers_clang
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-clang-headers.cmake)
+set_tests_properties(trovec_headers_clang PROPERTIES
+  SKIP_REGULAR_EXPRESSION "skipped: clang is not installed")
 
 # trovec_vl128 carries the SVE masked 128-bit forms (all 131) for static
 # linking. Its symbols: each function under its plain name and its hidden _sve alias,
