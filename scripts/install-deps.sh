@@ -13,6 +13,9 @@ PACKAGES=(
   python3
   # fuzzing (libFuzzer and sanitizer runtimes)
   clang libclang-rt-14-dev llvm
+  # clang --target=aarch64-linux-gnu (libtrovec's clang tests) links with the
+  # GCC cross toolchain's linker and libraries and uses its C++ headers
+  binutils-aarch64-linux-gnu libgcc-12-dev-arm64-cross libstdc++-12-dev-arm64-cross
   # peers for interoperability tests and benchmarks
   asn1c erlang-base erlang-asn1
   libjemalloc2 libjemalloc-dev libtcmalloc-minimal4 libgoogle-perftools-dev libmimalloc2.0 libmimalloc-dev
