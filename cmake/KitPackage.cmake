@@ -74,12 +74,21 @@ install(TARGETS ${KIT_INSTALLED_LIBRARIES} codaracli EXPORT ${PROJECT_NAME}Targe
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-# Relocatable objects, linked with `<object>.o -ltrovec`.
+# Relocatable objects: `trovec_avx512.o -ltrovec`, and trovec_vl128.o with
+# -ltrovec or -ltrovec512 (rhokitConfig.cmake gives their link interfaces).
 set(KIT_INSTALLED_OBJECTS "")
 foreach(obj trovec_avx512 trovec_vl128)
   if(TARGET ${obj})
     list(APPEND KIT_INSTALLED_OBJECTS ${obj})
     install(FILES $<TARGET_PROPERTY:${obj},TROVEC_OBJECT> DESTINATION ${KIT_OBJECT_INSTALL_DIR})
+    # `cmake --install --strip` (and cpack) strips the libraries and
+    # codaracli; of an object only the debug sections may go, its symbols
+    # are what a program links against.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KIT_OBJECT_INSTALL_DIR}/${obj}.o\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
   endif()
 endforeach()
 
@@ -94,7 +103,8 @@ foreach(dir ${KIT_HEADER_DIRS})
     FILES_MATCHING PATTERN "*.h")
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/include/boundscheck.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/package/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # CMake package: find_package(rhokit) gives rhokit::<library>,
 # rhokit::codaracli and rhokit::<object>.
@@ -130,6 +140,21 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KIT_DEB_ARCH})
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # codaracli is C++; the libraries need only the C library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36), libstdc++6 (>= 12), libgcc-s1")
+# Released binaries carry no debug information (the build tree keeps it):
+# the archives are made from `cmake --install --strip`.
+set(CPACK_STRIP_FILES ON)
+# The shared libraries in /usr/lib: dpkg runs ldconfig once after the
+# installation or removal (the trigger), and the shlibs file tells a package
+# built against them what to depend on.
+set(KIT_DEB_SHLIBS "")
+foreach(lib ${KIT_INSTALLED_LIBRARIES})
+  string(APPEND KIT_DEB_SHLIBS "lib${lib} ${PROJECT_VERSION_MAJOR} ${PROJECT_NAME} (>= ${PROJECT_VERSION})\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/package/debian/shlibs "${KIT_DEB_SHLIBS}")
+file(WRITE ${CMAKE_BINARY_DIR}/package/debian/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_BINARY_DIR}/package/debian/shlibs ${CMAKE_BINARY_DIR}/package/debian/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
 # One install-and-use test per configuration (the sanitizer build's
