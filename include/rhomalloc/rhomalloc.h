@@ -20,6 +20,10 @@ extern "C" {
 /* Version texts of the library: seven fields of 100 bytes, each a
  * zero-terminated text (bytes after the terminator are left untouched). */
 #define RHOMALLOC_VERSION_FIELD_SIZE 100
+/* libtrovec's <immintrin.h> defines the same record; the shared guard lets one
+ * source file include both headers. */
+#ifndef KIT_PRODUCT_VERSION_RECORD_100
+#define KIT_PRODUCT_VERSION_RECORD_100
 typedef struct ProductVersionRecord {
     char productName[RHOMALLOC_VERSION_FIELD_SIZE];
     char productVersion[RHOMALLOC_VERSION_FIELD_SIZE];
@@ -29,6 +33,7 @@ typedef struct ProductVersionRecord {
     char packageName[RHOMALLOC_VERSION_FIELD_SIZE];
     char packageVersion[RHOMALLOC_VERSION_FIELD_SIZE];
 } ProductVersionRecord;
+#endif
 
 /* Fills *record; returns 0, or 1 (nothing written) for a NULL record. */
 int RhoMallocGetVersion(ProductVersionRecord *record);

@@ -412,8 +412,12 @@ def provided_block(exports, x86, major):
             '-' if absent is None else absent))
         total[0] += len(names)
         total[5] += absent or 0
-    lines.append('| **all** | **%d** | **%d / %d** | **%d / %d** | **%d** |'
-                 % tuple(total))
+    # The sets of which nothing is provided have no row; the total says
+    # that it leaves their names out.
+    whole = sum(n for label, n in missing.items() if label not in rows)
+    lines.append('| **all** | **%d** | **%d / %d** | **%d / %d** | **%d** '
+                 '(not counting the %d under "Every name of" below) |'
+                 % (tuple(total) + (whole,)))
     lines.append('')
     lines.append(
         'A name is in the row of the instruction set that the x86 headers of '

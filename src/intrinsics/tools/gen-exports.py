@@ -246,6 +246,8 @@ def render(names, builds):
         "# each build exports: sve (SVE code), neon (NEON or general-purpose",
         "# code) or addition (a name of the library's own), and the hidden",
         "# twins beside the export (<suffix>:256 or :512 when one build only).",
+        "# The last section is no such list: its lines, \"hidden <name>\", are",
+        "# the hidden helpers both builds define with no exported name.",
         "# Written by src/intrinsics/tools/gen-exports.py from the family",
         "# headers and the sources' export macros: do not edit.",
         "# %d names" % len(rows),
