@@ -11,8 +11,9 @@
  *
  * range picks per lane by imm bits 0-1 (minimum, maximum, smaller or
  * larger magnitude), lets NaNs override (a signalling b, then a quiet b
- * or signalling a, then a quiet a, each unquietened), and sets the sign
- * by imm bits 2-3 (a's, the pick's, clear, set).
+ * or signalling a, then a quiet a), and sets the sign by imm bits 2-3
+ * (a's, the pick's, clear, set); a signalling NaN comes back quiet, as
+ * x86 returns it.
  *
  * fpclass ORs the classes imm8 selects into a lane mask. */
 #include "shapes256.h"
@@ -85,6 +86,7 @@
       case 2: r = svbic_x(pg, r, sign_bit); break;                           \
       default: r = svorr_x(pg, r, sign_bit); break;                          \
     }                                                                        \
+    r = svorr_m(svorr_z(pg, a_snan, b_snan), r, quiet);                      \
     return TV256_ASF_##sfx(r);                                               \
   }                                                                          \
   TV256_DEF(_mm256_range_##sfx, sfx, (TV256_T(sfx) a, TV256_T(sfx) b, int imm), { \
