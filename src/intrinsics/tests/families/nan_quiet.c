@@ -3,10 +3,11 @@
  * operand position (a, b, both, against zeros, infinities, quiet NaNs and
  * numbers), at 128, 256 and 512 bits and as scalar forms. The harness
  * holds each NaN result's quiet bit to x86's: scalef, range, getmant,
- * roundscale, reduce, getexp, the fixupimm response "QNaN(src)", the sum
- * and product reductions and the conversions return a quiet NaN; maximum
- * and minimum return the second operand as it is, fixupimm's "dest" and
- * "src" responses and the merge masks copy bits. */
+ * roundscale, reduce, getexp, the fixupimm response "QNaN(src)", the
+ * estimates, rounding, the sum and product reductions and the conversions
+ * return a quiet NaN; maximum and minimum return the second operand as
+ * it is, fixupimm's "dest" and "src" responses and the merge masks copy
+ * bits. */
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "nan_quiet";
@@ -106,6 +107,9 @@ static inline __m512i tv_ldi512(const void *p) { return _mm512_loadu_si512(p); }
   F128(s, T, _mm_getexp_##s(a))                                              \
   F128(s, T, _mm_mask_getexp_##s(b, 0x5, a))                                 \
   F128(s, T, _mm_fixupimm_##s(a, b, c, 0))                                   \
+  F128(s, T, _mm_rcp14_##s(a))                                               \
+  F128(s, T, _mm_rsqrt14_##s(a))                                             \
+  F128(s, T, _mm_round_##s(a, 0x9))                                          \
   F128(s, T, _mm_max_##s(a, b))                                              \
   F128(s, T, _mm_min_##s(a, b))                                              \
   F128(s, T, _mm_mask_max_##s(a, 0x5, a, b))
@@ -122,6 +126,7 @@ static inline __m512i tv_ldi512(const void *p) { return _mm512_loadu_si512(p); }
   F_SCALAR(s, T, _mm_reduce_##x(a, b, 0x13))                                 \
   F_SCALAR(s, T, _mm_getexp_##x(a, b))                                       \
   F_SCALAR(s, T, _mm_fixupimm_##x(a, b, c, 0))                               \
+  F_SCALAR(s, T, _mm_round_##x(a, b, 0x2))                                   \
   F_SCALAR(s, T, _mm_max_##x(a, b))                                          \
   F_SCALAR(s, T, _mm_min_##x(a, b))
 
@@ -140,6 +145,9 @@ static inline __m512i tv_ldi512(const void *p) { return _mm512_loadu_si512(p); }
   F256(s, T, _mm256_reduce_##s(a, 0x10))                                     \
   F256(s, T, _mm256_getexp_##s(a))                                           \
   F256(s, T, _mm256_fixupimm_##s(a, b, c, 0))                                \
+  F256(s, T, _mm256_rcp14_##s(a))                                            \
+  F256(s, T, _mm256_maskz_rsqrt14_##s(0xFF, a))                              \
+  F256(s, T, _mm256_round_##s(a, 0xB))                                       \
   F256(s, T, _mm256_max_##s(a, b))                                           \
   F256(s, T, _mm256_min_##s(a, b))
 
@@ -159,6 +167,8 @@ static inline __m512i tv_ldi512(const void *p) { return _mm512_loadu_si512(p); }
   F512(s, T, _mm512_reduce_##s(a, 0x31))                                     \
   F512(s, T, _mm512_getexp_##s(a))                                           \
   F512(s, T, _mm512_fixupimm_##s(a, b, c, 0))                                \
+  F512(s, T, _mm512_rcp14_##s(a))                                            \
+  F512(s, T, _mm512_rsqrt14_##s(a))                                          \
   F512(s, T, _mm512_max_##s(a, b))                                           \
   F512(s, T, _mm512_min_##s(a, b))
 
@@ -184,6 +194,8 @@ typedef uint64_t uintdouble_bits_t;
 
 static void conversions(tv_ctx *t) {
   __m128 f = LD_ps(, k_a32, 0), g = LD_ps(, k_b32, 4);
+  __m128 legacy[] = {_mm_rcp_ps(f), _mm_rcp_ps(g), _mm_rsqrt_ps(f), _mm_rsqrt_ps(g)};
+  tv_emit(t, "_mm_rcp_ps, _mm_rsqrt_ps", legacy, sizeof legacy, TV_APPROX_F32, 12);
   __m256 f8 = LD_ps(256, k_a32, 8);
   __m512 f16 = LD_ps(512, k_b32, 0);
   __m512d d8 = LD_pd(512, k_a64, 8);
@@ -210,6 +222,8 @@ void tv_family_run(tv_ctx *t) {
   PACKED128(pd, __m128d)
   SCALAR(ps, ss, __m128)
   SCALAR(pd, sd, __m128d)
+  F_SCALAR(ps, __m128, _mm_rcp14_ss(a, b))
+  F_SCALAR(ps, __m128, _mm_maskz_rsqrt14_ss(1, a, b))
   PACKED256(ps, __m256)
   PACKED256(pd, __m256d)
   PACKED512(ps, __m512)
