@@ -80,13 +80,13 @@
     pick_a = svorr_z(pg, pick_a, svorr_z(pg, b_qnan, a_snan));               \
     pick_a = svbic_z(pg, pick_a, b_snan);                                    \
     svuint##w##_t r = svsel(pick_a, a, b);                                   \
+    r = svorr_m(svorr_z(pg, a_snan, b_snan), r, quiet);                      \
     switch ((unsigned)imm >> 2 & 3) {                                        \
       case 0: r = svorr_x(pg, svbic_x(pg, r, sign_bit), svand_x(pg, a, sign_bit)); break; \
       case 1: break;                                                         \
       case 2: r = svbic_x(pg, r, sign_bit); break;                           \
       default: r = svorr_x(pg, r, sign_bit); break;                          \
     }                                                                        \
-    r = svorr_m(svorr_z(pg, a_snan, b_snan), r, quiet);                      \
     return TV256_ASF_##sfx(r);                                               \
   }                                                                          \
   TV256_DEF(_mm256_range_##sfx, sfx, (TV256_T(sfx) a, TV256_T(sfx) b, int imm), { \
