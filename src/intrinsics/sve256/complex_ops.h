@@ -17,6 +17,7 @@ static inline svfloat16_t re_times(svbool_t pg, svfloat16_t a, svfloat16_t b) {
 
 /* The conjugate flips the sign bit of each imaginary lane and copies
  * every other bit, as x86's XOR does (a NaN stays as it is). */
-#define TV256_CONJ(va) svneg_m(va, svtrn1_b16(svpfalse_b(), pg), va)
+#define TV256_CONJ(va)                                                       \
+  svreinterpret_f16_u16(sveor_n_u16_m(svtrn1_b16(svpfalse_b(), pg), svreinterpret_u16_f16(va), 0x8000))
 
 #endif
