@@ -2,15 +2,16 @@
  * 256-bit forms and the 128-bit SVE forms.
  *
  *   a \ b           NaN          +inf         -inf         otherwise
- *   signalling NaN  a            a            a            a
+ *   signalling NaN  quiet a      quiet a      quiet a      quiet a
  *   quiet NaN       a            +inf         +0           a
- *   +-inf           b            a            default NaN  a
- *   +-0             b            default NaN  a            a
+ *   +-inf           quiet b      a            default NaN  a
+ *   +-0             quiet b      default NaN  a            a
  *   finite, not 0   default NaN  +-inf (a's sign)  +-0 (a's sign)  r
  *
  * r is FSCALE's a * 2^n; `b` is the operand the b tests read (floor(b) in
- * the packed forms, the raw lane in the scalar ones). NaN rows differ
- * from x86 silicon only in which NaN comes back. Classification works on
+ * the packed forms, the raw lane in the scalar ones). A NaN operand comes
+ * back quiet, as from any x86 arithmetic; NaN rows differ from x86
+ * silicon only in which NaN comes back. Classification works on
  * the bits, so flush-to-zero never turns a denormal a into a zero row.
  * All names are unsigned views of `bits`-wide lanes under predicate pg. */
 #ifndef TV_SCALEF_H
@@ -38,12 +39,13 @@
     v_ = svsel_u##bits(svand_b_z(pg, a_num_, b_pinf_), svorr_n_u##bits##_x(pg, sign_, inf), v_); \
     v_ = svsel_u##bits(svand_b_z(pg, a_num_, b_ninf_), sign_, v_);           \
     v_ = svsel_u##bits(svand_b_z(pg, a_num_, b_nan_), nan_, v_);             \
-    v_ = svsel_u##bits(svand_b_z(pg, svorr_b_z(pg, a_zero_, a_inf_), b_nan_), ub, v_); \
+    v_ = svsel_u##bits(svand_b_z(pg, svorr_b_z(pg, a_zero_, a_inf_), b_nan_),  \
+                       svorr_n_u##bits##_x(pg, ub, quiet), v_);              \
     v_ = svsel_u##bits(svand_b_z(pg, a_zero_, b_pinf_), nan_, v_);           \
     v_ = svsel_u##bits(svand_b_z(pg, a_inf_, b_ninf_), nan_, v_);            \
     v_ = svsel_u##bits(svand_b_z(pg, a_nan_, b_pinf_), svdup_n_u##bits(inf), v_); \
     v_ = svsel_u##bits(svand_b_z(pg, a_nan_, b_ninf_), svdup_n_u##bits(0), v_); \
-    svsel_u##bits(a_snan_, ua, v_);                                          \
+    svsel_u##bits(a_snan_, svorr_n_u##bits##_x(pg, ua, quiet), v_);          \
   })
 
 /* Format constants per lane width: +infinity, quiet bit, default NaN. */

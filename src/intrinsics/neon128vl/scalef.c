@@ -3,10 +3,10 @@
  * overflows or underflows before that one rounding). Special rows:
  *
  *   x \ y           NaN          +inf         -inf         otherwise
- *   signalling NaN  x            x            x            x
+ *   signalling NaN  quiet x      quiet x      quiet x      quiet x
  *   quiet NaN       x            +inf         +0           x
- *   +-inf           y            x            default NaN  x
- *   +-0             y            default NaN  x            x
+ *   +-inf           quiet y      x            default NaN  x
+ *   +-0             quiet y      default NaN  x            x
  *   finite, not 0   default NaN  +-inf (x's sign)  +-0 (x's sign)  scaled
  *
  * The unmasked forms are the NEON twins of the SVE ones; the masked
@@ -40,9 +40,9 @@ static inline double tv_scale_f64(double x, double f) {
     ftype out;                                                               \
     utype bits;                                                              \
     if (mx > inf) {                                                          \
-      bits = !(bx & quiet) ? bx : by == inf ? inf : by == (sign | inf) ? 0 : bx; \
+      bits = !(bx & quiet) ? bx | quiet : by == inf ? inf : by == (sign | inf) ? 0 : bx; \
     } else if (my > inf) {                                                   \
-      bits = mx == inf || mx == 0 ? by : dnan;                               \
+      bits = mx == inf || mx == 0 ? by | quiet : dnan;                       \
     } else if (mx == inf) {                                                  \
       bits = by == (sign | inf) ? dnan : bx;                                 \
     } else if (mx == 0) {                                                    \

@@ -25,13 +25,11 @@
     return tv_h_lane0(va, TV_H_UNDER(rounding, expr, va, vb));               \
   }
 
-/* x86's maximum and minimum: b where a is a NaN or both are zeros (of
- * any signs), else the IEEE maximum (minimum), which quietens a NaN b. */
-static inline float16x8_t tv_h_keep_b(float16x8_t a, float16x8_t b) {
-  return (float16x8_t)vorrq_u16(vmvnq_u16(vceqq_f16(a, a)), vandq_u16(vceqzq_f16(a), vceqzq_f16(b)));
-}
-#define TV_H_MAX(va, vb) vbslq_f16((uint16x8_t)tv_h_keep_b(va, vb), vb, vmaxq_f16(va, vb))
-#define TV_H_MIN(va, vb) vbslq_f16((uint16x8_t)tv_h_keep_b(va, vb), vb, vminq_f16(va, vb))
+/* x86's maximum and minimum: a where a > b (a < b), else b as it is, so
+ * a NaN in either operand or two zeros (of any signs) give b's bits, a
+ * signalling NaN b unquietened. */
+#define TV_H_MAX(va, vb) vbslq_f16(vcgtq_f16(va, vb), va, vb)
+#define TV_H_MIN(va, vb) vbslq_f16(vcltq_f16(va, vb), va, vb)
 
 #define TV_H_ONE vdupq_n_f16(1.0f)
 

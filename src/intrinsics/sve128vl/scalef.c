@@ -3,7 +3,7 @@
  * the 256-bit round (toward minus infinity) and FSCALE lane 0; the
  * half-precision ones work lane 0 inline. The scalar forms test the raw b
  * lane for the special rows (tv_scalef.h), so a NaN b comes back as it
- * is; upper lanes come from a.
+ * is, made quiet; upper lanes come from a.
  *
  * The _round_ forms read bits 0 to 2 of the rounding argument: 0 to 3
  * select nearest, down, up, toward zero (as 8 to 11 do), 4 to 7 keep the

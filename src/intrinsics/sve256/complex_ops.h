@@ -15,6 +15,9 @@ static inline svfloat16_t re_times(svbool_t pg, svfloat16_t a, svfloat16_t b) {
 #define TV256_FMADD_PCH(va, vb, vc) svcmla_x(pg, svcmla_x(pg, vc, vb, va, 0), vb, va, 90)
 #define TV256_FCMADD_PCH(va, vb, vc) svcmla_x(pg, svcmla_x(pg, vc, vb, va, 0), vb, va, 270)
 
-#define TV256_CONJ(va) svmul_m(svtrn1_b16(svpfalse_b(), pg), va, (float16_t)-1.0)
+/* The conjugate flips the sign bit of each imaginary lane and copies
+ * every other bit, as x86's XOR does (a NaN stays as it is). */
+#define TV256_CONJ(va)                                                       \
+  svreinterpret_f16_u16(sveor_n_u16_m(svtrn1_b16(svpfalse_b(), pg), svreinterpret_u16_f16(va), 0x8000))
 
 #endif

@@ -11,8 +11,9 @@
  *
  * range picks per lane by imm bits 0-1 (minimum, maximum, smaller or
  * larger magnitude), lets NaNs override (a signalling b, then a quiet b
- * or signalling a, then a quiet a, each unquietened), and sets the sign
- * by imm bits 2-3 (a's, the pick's, clear, set).
+ * or signalling a, then a quiet a), and sets the sign by imm bits 2-3
+ * (a's, the pick's, clear, set); a signalling NaN comes back quiet, as
+ * x86 returns it.
  *
  * fpclass ORs the classes imm8 selects into a lane mask. */
 #include "shapes256.h"
@@ -79,6 +80,7 @@
     pick_a = svorr_z(pg, pick_a, svorr_z(pg, b_qnan, a_snan));               \
     pick_a = svbic_z(pg, pick_a, b_snan);                                    \
     svuint##w##_t r = svsel(pick_a, a, b);                                   \
+    r = svorr_m(svorr_z(pg, a_snan, b_snan), r, quiet);                      \
     switch ((unsigned)imm >> 2 & 3) {                                        \
       case 0: r = svorr_x(pg, svbic_x(pg, r, sign_bit), svand_x(pg, a, sign_bit)); break; \
       case 1: break;                                                         \

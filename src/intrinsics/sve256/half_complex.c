@@ -12,8 +12,9 @@
  * make -0.0 when rounding down). The fused forms start from c instead:
  * re = (cr + ar*br) - ai*bi, each step fused.
  *
- * conj multiplies the imaginary parts by -1.0. Masked forms select whole
- * complex numbers (32-bit lanes). */
+ * conj flips the sign bit of the imaginary parts and copies every other
+ * bit (a NaN stays as it is). Masked forms select whole complex numbers
+ * (32-bit lanes). */
 #include "shapes256.h"
 #include "complex_ops.h"
 

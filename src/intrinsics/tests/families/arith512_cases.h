@@ -3,9 +3,9 @@
  * mixed in); the masked forms take the edge masks of tv512_mask_case (none,
  * all, the first and the last lane, the first lane of the high 256 bits,
  * only bits above the lane count) round by round, then random masks. `n` is
- * the lane count, `kind` the comparison (TV_F32, TV_F64, TV_F16: any NaN
- * matches any NaN; TV_EXACT). Rounding-argument forms take the argument as
- * a constant (x86 needs one). */
+ * the lane count, `kind` the comparison (TV_F32, TV_F64, TV_F16: a NaN
+ * matches any NaN with its quiet bit; TV_EXACT). Rounding-argument forms
+ * take the argument as a constant (x86 needs one). */
 #ifndef TV_ARITH512_CASES_H
 #define TV_ARITH512_CASES_H
 

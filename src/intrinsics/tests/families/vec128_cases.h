@@ -1,7 +1,7 @@
 /* Case shapes shared by the 128-bit family test sources: each runs one
  * intrinsic over TV_ROUNDS random inputs of the given lane kind and emits
- * every result. `kind` is TV_EXACT, or TV_F32/TV_F64 where any NaN
- * matches any NaN. */
+ * every result. `kind` is TV_EXACT, or TV_F32/TV_F64 where a NaN
+ * matches any NaN with its quiet bit (tv_harness.h). */
 #ifndef TV_VEC128_CASES_H
 #define TV_VEC128_CASES_H
 

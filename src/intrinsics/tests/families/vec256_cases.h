@@ -3,8 +3,8 @@
  * mixed in); the masked forms take the edge masks of masked_cases.h (none,
  * all, first and last lane, 0x8001, 0x0100, only bits above the lane
  * count) round by round, then random masks. `n` is the lane count a mask
- * governs, `kind` the comparison (TV_F32, TV_F64, TV_F16: any NaN matches
- * any NaN). */
+ * governs, `kind` the comparison (TV_F32, TV_F64, TV_F16: a NaN matches
+ * any NaN with its quiet bit). */
 #ifndef TV_VEC256_CASES_H
 #define TV_VEC256_CASES_H
 

@@ -146,10 +146,14 @@ static int lane_equal(const unsigned char *a, const unsigned char *b,
   memcpy(&y, b, lb);
   int xnan, ynan;
   double xv, yv;
+  /* Sign and payload of a NaN are free, its quiet bit (the top fraction
+   * bit) is not: x86 quiets every NaN an arithmetic step returns and
+   * copies the bits where it moves a value. */
+  uint64_t quiet = (uint64_t)1 << (lb == 2 ? 9 : lb == 4 ? 22 : 51);
   if (lb == 2) {
     xnan = (x & 0x7c00) == 0x7c00 && (x & 0x3ff);
     ynan = (y & 0x7c00) == 0x7c00 && (y & 0x3ff);
-    return xnan && ynan;
+    return xnan && ynan && (x & quiet) == (y & quiet);
   }
   if (lb == 4) {
     float fx, fy;
@@ -161,7 +165,7 @@ static int lane_equal(const unsigned char *a, const unsigned char *b,
     memcpy(&yv, b, 8);
   }
   xnan = isnan(xv), ynan = isnan(yv);
-  if (xnan || ynan) return xnan && ynan;
+  if (xnan || ynan) return xnan && ynan && (x & quiet) == (y & quiet);
   if (kind == TV_APPROX_F32 || kind == TV_APPROX_F64) {
     if (isinf(xv) || isinf(yv)) return xv == yv;
     return fabs(xv - yv) <= fabs(xv) * 1.5 * ldexp(1.0, -(int)param);

@@ -22,9 +22,10 @@
 typedef struct tv_ctx tv_ctx;
 
 /* How a result compares. Exact unless stated; the float kinds let a NaN
- * result match any NaN (sign and payload are not part of the contract);
- * the approximation kinds also allow a relative error of
- * 1.5 * 2^-param per lane (x86's documented bound for rcp/rsqrt is 12). */
+ * result match any NaN with the same quiet bit (sign and payload are not
+ * part of the contract, quietness is); the approximation kinds also allow
+ * a relative error of 1.5 * 2^-param per lane (x86's documented bound for
+ * rcp/rsqrt is 12). */
 enum tv_kind {
   TV_EXACT = 0,
   TV_F32 = 1,
