@@ -5,12 +5,25 @@
 #include "tv_svml.h"
 
 /* Square root in quad precision; the imaginary part takes the sign of y
- * (a negative zero or NaN counts as positive). */
+ * (a negative zero or NaN counts as positive). Of (|x| + m) / 2 and
+ * (m - |x|) / 2, with m = |z|, the second cancels: when |y| is far below
+ * |x|, m rounds to |x| even in quad precision and the part would come out
+ * 0. So only the first is taken from m, and the other part from it as
+ * |y| / (2 * part), as their product is |y| / 2. Zero and non-finite
+ * operands keep the direct formulas. */
 static void csqrt_pair(float *z) {
   long double x = z[0], y = z[1];
   long double m = sqrtl(x * x + y * y);
-  long double re = sqrtl((x + m) * 0.5L);
-  long double im = sqrtl((-x + m) * 0.5L) * (y < 0 ? -1.0L : 1.0L);
+  long double s = y < 0 ? -1.0L : 1.0L;
+  long double re, im;
+  if (isfinite(m) && m != 0) {
+    long double big = sqrtl((fabsl(x) + m) * 0.5L), small = fabsl(y) / (2 * big);
+    re = x < 0 ? small : big;
+    im = (x < 0 ? big : small) * s;
+  } else {
+    re = sqrtl((x + m) * 0.5L);
+    im = sqrtl((-x + m) * 0.5L) * s;
+  }
   z[0] = (float)re, z[1] = (float)im;
 }
 

@@ -19,8 +19,19 @@ static inline double invsqrt(double x) {
   return 1.0 / vget_lane_f64(vsqrt_f64(vdup_n_f64(x)), 0);
 }
 /* Standard normal distribution: 1/2 erfc(-x / sqrt 2) keeps the lower
- * tail that (1 + erf(x / sqrt 2)) / 2 cancels to 0. */
-static inline double cdfnorm(double x) { return 0.5 * erfc(-x / k_sqrt2); }
+ * tail that (1 + erf(x / sqrt 2)) / 2 cancels to 0. There erfc's slope
+ * magnifies any error of its argument t by 2t^2 (over 1,000 times at
+ * t = 26), so t is carried with the part d the division drops: the exact
+ * remainder of -x / sqrt 2 (one fma) and sqrt 2's own rounding error
+ * (k_sqrt2_lo), added back to first order as erfc'(t) d. */
+static const double k_sqrt2_lo = -9.667293313452913e-17;  /* sqrt 2 - k_sqrt2 */
+static const double k_two_over_sqrt_pi = 1.1283791670955126;
+static double cdfnorm(double x) {
+  double t = -x / k_sqrt2, e = erfc(t);
+  if (!isfinite(t)) return 0.5 * e;
+  double d = (fma(-t, k_sqrt2, -x) - t * k_sqrt2_lo) / k_sqrt2;
+  return 0.5 * fma(-k_two_over_sqrt_pi * exp(-t * t), d, e);
+}
 /* Degrees: reduced exactly in degrees first, by remquo to r in [-45, 45]
  * and the quadrant q, then r converted to radians; the quadrant picks
  * the sine or cosine of r and its sign. Multiples of 90 so give exact

@@ -50,9 +50,30 @@ static inline float negative_nanf(void) {
 }
 
 /* Inverse error function: a rational first guess (central or tail form),
- * then two Newton steps on erf(r) = x. */
+ * then two Newton steps. In the centre they solve erf(r) = x. In the tail
+ * erf(r) rounds to within an ulp of 1, so erf(r) - x keeps none of the
+ * digits a step needs; there they solve erfc(r) = c with c = 1 - |x|,
+ * exact for |x| >= 0.5, and put the sign of x back last. They take it in
+ * logarithms, log erfc(r) = log c: erfc falls like e^-r^2, so a step on
+ * erfc itself leaves about r times the squared error, too much after two
+ * steps from a first guess up to 6e-5 off near |x| = 1, while on its
+ * logarithm, nearly a parabola, a step leaves the squared error divided
+ * by about 2r. The residual log(erfc(r) / c) is log1p of the relative
+ * difference, which erfc and c carry to full precision. */
+static const double k_two_over_sqrt_pi = 1.1283791670955126;
+static double erfinv_tail(double x) {
+  double ax = fabs(x), c = 1 - ax;
+  double z = sqrt(-log(c * 0.5));
+  double n = fma(fma(fma(1.641345311, z, 3.429567803), z, -1.624906493), z, -1.970840454);
+  double d = fma(fma(1.6370678, z, 3.5438892), z, 1.0);
+  double r = n / d;
+  for (int step = 0; step < 2; step++) {
+    double e = erfc(r);
+    r = r + log1p((e - c) / c) * e / (k_two_over_sqrt_pi * exp(-r * r));
+  }
+  return copysign(r, x);
+}
 static double erfinv_lane(double x) {
-  static const double k_two_over_sqrt_pi = 1.1283791670955126;
   double ax = fabs(x), r;
   if (ax > 1) return negative_nan();
   if (ax == 1) return copysign(INFINITY, x);
@@ -62,10 +83,7 @@ static double erfinv_lane(double x) {
     double d = fma(fma(fma(fma(0.012229801, y, -0.329097515), y, 1.442710462), y, -2.118377725), y, 1.0);
     r = x * n / d;
   } else if (ax < 1) {
-    double z = sqrt(-log((1 - ax) * 0.5));
-    double n = fma(fma(fma(1.641345311, z, 3.429567803), z, -1.624906493), z, -1.970840454);
-    double d = fma(fma(1.6370678, z, 3.5438892), z, 1.0);
-    r = copysign(n, x) / d;
+    return erfinv_tail(x);
   } else {
     r = 0; /* NaN: the steps below carry it through */
   }

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "svml_reference_values.h"
 #include "unit_support.h"
 
 namespace {
@@ -258,6 +259,58 @@ TEST_F(SvmlTest, InverseErrorFunctions) {
   }
 }
 
+// Every form of erfinv and cdfnorm on a table of correctly rounded values,
+// lane i against entry i: the 128-bit export two (four) lanes at a time,
+// the 256-bit one on four (eight), the 512-bit one and its merge-masked
+// form with every lane selected on eight (sixteen).
+template <typename Lane, typename Ref, size_t N, typename V128, typename V256, typename V512,
+          typename K>
+void ExpectWithinFourUlps(const char *name, const Ref (&table)[N], V128 (*f128)(V128),
+                          V256 (*f256)(V256), V512 (*f512)(V512), V512 (*fmask)(V512, K, V512)) {
+  constexpr size_t kLanes = sizeof(V512) / sizeof(Lane);
+  const char *const kForms[] = {"128-bit", "256-bit", "512-bit", "masked 512-bit"};
+  for (size_t base = 0; base < N; base += kLanes) {
+    V512 in, results[4];
+    for (size_t i = 0; i < kLanes; i++)
+      std::memcpy(in.__u8 + i * sizeof(Lane), &table[(base + i) % N].x, sizeof(Lane));
+    for (int q = 0; q < 4; q++) {
+      const V128 r = f128(FromBytes<V128>(in.__u8 + 16 * q));
+      std::memcpy(results[0].__u8 + 16 * q, &r, 16);
+    }
+    for (int h = 0; h < 2; h++) {
+      const V256 r = f256(FromBytes<V256>(in.__u8 + 32 * h));
+      std::memcpy(results[1].__u8 + 32 * h, &r, 32);
+    }
+    results[2] = f512(in);
+    results[3] = fmask(in, K(~0ull), in);
+    for (size_t i = 0; i < kLanes && base + i < N; i++) {
+      const Ref &c = table[base + i];
+      const Lane x = FromBytes<Lane>(&c.x), want = FromBytes<Lane>(&c.want);
+      for (int form = 0; form < 4; form++) {
+        const Lane got = FromBytes<Lane>(results[form].__u8 + i * sizeof(Lane));
+        const int64_t ulps =
+            sizeof(Lane) == 8 ? UlpsD(double(got), double(want)) : UlpsF(float(got), float(want));
+        EXPECT_LE(ulps, 4) << name << " " << kForms[form] << " of " << std::hexfloat << x << " = "
+                           << got << ", want " << want;
+      }
+    }
+  }
+}
+
+// Near |x| = 1 erf(r) - x cancels, in the lower tail of cdfnorm the
+// rounding of x / sqrt 2 is magnified by erfc's slope; both stay within 4
+// ulp there, the subnormal results of cdfnorm too.
+TEST_F(SvmlTest, InverseErrorAndNormalDistributionWithinFourUlps) {
+  ExpectWithinFourUlps<double>("erfinv_pd", kErfinvPd, _mm_erfinv_pd, _mm256_erfinv_pd,
+                               _mm512_erfinv_pd, _mm512_mask_erfinv_pd);
+  ExpectWithinFourUlps<float>("erfinv_ps", kErfinvPs, _mm_erfinv_ps, _mm256_erfinv_ps,
+                              _mm512_erfinv_ps, _mm512_mask_erfinv_ps);
+  ExpectWithinFourUlps<double>("cdfnorm_pd", kCdfnormPd, _mm_cdfnorm_pd, _mm256_cdfnorm_pd,
+                               _mm512_cdfnorm_pd, _mm512_mask_cdfnorm_pd);
+  ExpectWithinFourUlps<float>("cdfnorm_ps", kCdfnormPs, _mm_cdfnorm_ps, _mm256_cdfnorm_ps,
+                              _mm512_cdfnorm_ps, _mm512_mask_cdfnorm_ps);
+}
+
 TEST_F(SvmlTest, HypotenuseWithoutIntermediateOverflow) {
   __m128d h = _mm_hypot_pd(Pd(1e300, 3e-320), Pd(1e300, 4e-320));
   EXPECT_EQ(h.__f64[0], 1.4142135623730951e300);
@@ -294,6 +347,24 @@ TEST_F(SvmlTest, ComplexFunctions) {
   EXPECT_EQ(r.__f32[1], 0.0f);
   EXPECT_EQ(r.__f32[2], 0.0f);
   EXPECT_EQ(r.__f32[3], float(M_PI));
+  // Where one part is far smaller than the other, m = |z| rounds to the
+  // larger part and m - |x| cancels: the smaller part is still the
+  // correctly rounded one, in the 128-bit and the 256-bit form.
+  for (const RefComplex &c : kCsqrtPs) {
+    const float x = FromBytes<float>(&c.re), y = FromBytes<float>(&c.im);
+    __m256 in;
+    for (int i = 0; i < 8; i += 2) in.__f32[i] = x, in.__f32[i + 1] = y;
+    const __m128 narrow = _mm_csqrt_ps(Ps(x, y, x, y));
+    const __m256 wide = _mm256_csqrt_ps(in);
+    auto expect = [&](const char *form, const uint32_t *lanes, int n) {
+      for (int i = 0; i < n; i += 2) {
+        EXPECT_EQ(lanes[i], c.want_re) << form << std::hexfloat << "(" << x << ", " << y << ")";
+        EXPECT_EQ(lanes[i + 1], c.want_im) << form << std::hexfloat << "(" << x << ", " << y << ")";
+      }
+    };
+    expect("_mm_csqrt_ps", narrow.__u32, 4);
+    expect("_mm256_csqrt_ps", wide.__u32, 8);
+  }
   // Elsewhere within one unit of the double-precision complex functions.
   std::mt19937_64 rng(5);
   std::uniform_real_distribution<float> v(-20, 20);
