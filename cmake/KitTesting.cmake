@@ -33,3 +33,31 @@ function(kit_use_sve512 target)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${KIT_QEMU_SVE512}")
   endif()
 endfunction()
+
+# The real-world ASN.1 modules that some tests compile live beside the
+# repository, not in it. A checkout without them registers those tests all
+# the same and ctest reports them as skipped, naming the missing file.
+set(KIT_SHARED_ASN1_DIR ${CMAKE_SOURCE_DIR}/../shared/asn1 CACHE PATH
+  "Directory of the shared real-world ASN.1 modules read by tests")
+
+# kit_shared_asn1_missing(<out-var> <file>...): the files (relative to
+# KIT_SHARED_ASN1_DIR) that are absent, each as a normalised path for
+# messages; empty when all are there.
+function(kit_shared_asn1_missing out)
+  set(missing)
+  foreach(f ${ARGN})
+    if(NOT EXISTS ${KIT_SHARED_ASN1_DIR}/${f})
+      cmake_path(SET shown NORMALIZE ${KIT_SHARED_ASN1_DIR}/${f})
+      list(APPEND missing ${shown})
+    endif()
+  endforeach()
+  set(${out} "${missing}" PARENT_SCOPE)
+endfunction()
+
+# kit_add_skipped_test(<name> <missing file>...): a stand-in for a test whose
+# inputs are absent; it only prints why and is reported as skipped.
+function(kit_add_skipped_test name)
+  string(REPLACE ";" ", " files "${ARGN}")
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${files} not found")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
+endfunction()

@@ -51,7 +51,7 @@ void RoundTrip(const AsnDesc *desc, AsnCtx *ctx, const PeerVector &v)
 TEST(PerGeneratedTables, RrcUlCcchMessages)
 {
     if (PerGeneratedRrcPdu() == nullptr) {
-        GTEST_SKIP() << "codaracli did not generate the RRC tables";
+        FAIL() << "codaracli did not generate the RRC tables; its log: generated_rrc/codaracli.log";
     }
     for (const PeerVector &v : kRrc) {
         RoundTrip(PerGeneratedRrcPdu(), PerGeneratedRrcCtx(), v);
@@ -61,7 +61,7 @@ TEST(PerGeneratedTables, RrcUlCcchMessages)
 TEST(PerGeneratedTables, S1apSetupRequests)
 {
     if (PerGeneratedS1apPdu() == nullptr) {
-        GTEST_SKIP() << "codaracli did not generate the S1AP tables";
+        FAIL() << "codaracli did not generate the S1AP tables; its log: generated_s1ap/codaracli.log";
     }
     for (const PeerVector &v : kS1ap) {
         RoundTrip(PerGeneratedS1apPdu(), PerGeneratedS1apCtx(), v);

@@ -41,6 +41,9 @@ protected:
     Ret MakeCmMembers(unsigned long descIdx, CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx,
                       ModCtx& mctx, Flavour flavour);
     void NoteOwnTag(const NamedType& member);
+    // 8 with "Duplicate member name" when two members, root or extension,
+    // share a name: the generated C would declare that field twice.
+    Ret CheckMemberNames(const TraverseCtx& ctx) const;
 };
 
 class Sequence : public ComponentsType {

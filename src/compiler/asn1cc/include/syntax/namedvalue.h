@@ -25,6 +25,9 @@ public:
     Ret GetValue(std::string& name, long& value) const;
     Ret AddValue(std::string& name, ModCtx& mctx, ValueDef& def) const;
     long MaxValue() const;
+    // The first item whose name an earlier item (root or extension) already
+    // bears; nullptr when all names differ.
+    const NamedValue* FindRepeatedName() const;
     size_t Count() const { return root.size() + extension.size(); }
     // "name(number),..." over the root, then the extension items.
     std::string toString() const;

@@ -28,6 +28,10 @@ void Choice::SetCodecHookFunc(AsnTypeInfo& desc, const TraverseCtx& ctx) const
 Ret Choice::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,
                      unsigned long& descIndex, LTag* tag)
 {
+    Ret named = CheckMemberNames(ctx);
+    if (named != RET_OK) {
+        return named;
+    }
     AsnTypeInfo& desc = AllocTaggedDesc(tabs, ctx, tag, kAsnChoice);
     if (extensible) {
         desc.flags |= kDescExtensible;

@@ -74,6 +74,12 @@ Ret Enumerated::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx
         ASN_LOG(RET_IO_ERROR, "Enumerated, range is 0 %s", ctx.name.c_str());
         return RET_IO_ERROR;
     }
+    // Each item becomes a C enumerator named after the type and the item.
+    if (const NamedValue* repeated = items.FindRepeatedName()) {
+        std::string where = ctx.name + "::" + repeated->name;
+        ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate enum item name: %s", where.c_str());
+        return RET_GRAMMAR_ERROR;
+    }
     uint64_t enumSize = tabs.config->enumSize;
     const NamedValue* bad = nullptr;
     if (enumSize != 0 && !FitsEnumWidth(items, enumSize, bad)) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string_view>
 
 #include "syntax/constrain.h"
 #include "syntax/simple_types.h"
@@ -152,6 +153,19 @@ Ret NamedValueList::AddValue(std::string& name, ModCtx& mctx, ValueDef& def) con
     def.number = item->value;
     def.text = name;
     return RET_OK;
+}
+
+const NamedValue* NamedValueList::FindRepeatedName() const
+{
+    std::set<std::string_view> seen;
+    for (const auto* list : {&root, &extension}) {
+        for (const auto& item : *list) {
+            if (!seen.insert(item.name).second) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 long NamedValueList::MaxValue() const

@@ -3,6 +3,7 @@
 #include "syntax/constructed_types.h"
 
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 #include "syntax/string_types.h"
@@ -176,6 +177,21 @@ Ret ComponentsType::BuildExt(Token& token, TagDefault& tagMode, Flavour flavour)
     return RET_OK;
 }
 
+Ret ComponentsType::CheckMemberNames(const TraverseCtx& ctx) const
+{
+    std::unordered_set<std::string_view> seen;
+    for (const auto* list : {&rootMembers, &extMembers}) {
+        for (const auto& c : *list) {
+            if (!seen.insert(c.member.name).second) {
+                std::string where = ctx.name + "::" + c.member.name;
+                ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate member name: %s", where.c_str());
+                return RET_GRAMMAR_ERROR;
+            }
+        }
+    }
+    return RET_OK;
+}
+
 Ret ComponentsType::MakeCmMembers(unsigned long descIdx, CodecTabs& tabs, Constrain& constrain,
                                   TraverseCtx& ctx, ModCtx& mctx, Flavour flavour)
 {
@@ -247,6 +263,10 @@ void Sequence::SetCodecHookFunc(AsnTypeInfo& desc, const TraverseCtx& ctx) const
 Ret Sequence::IntoTabs(CodecTabs& tabs, Constrain& constrain, TraverseCtx& ctx, ModCtx& mctx,
                        unsigned long& descIndex, LTag* tag)
 {
+    Ret named = CheckMemberNames(ctx);
+    if (named != RET_OK) {
+        return named;
+    }
     AsnTypeInfo& desc = AllocTaggedDesc(tabs, ctx, tag, kAsnSequence);
     if (extensible) {
         desc.flags |= kDescExtensible;

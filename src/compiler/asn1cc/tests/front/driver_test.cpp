@@ -150,6 +150,35 @@ TEST_F(DriverTest, ModuleIdentifierNamingAnotherRuleIsRefused)
     }
 }
 
+TEST_F(DriverTest, RepeatedIdentifiersInOneListAreRefused)
+{
+    // Each would become a C field or enumerator declared twice. A nested
+    // type's failure reaches the top as its member's generation failure.
+    const struct {
+        const char* type;
+        const char* message;
+        int status;
+    } cases[] = {
+        {"ENUMERATED { a, b, a }", "Duplicate enum item name: T::a", 8},
+        {"ENUMERATED { a(1), a(2) }", "Duplicate enum item name: T::a", 8},
+        {"ENUMERATED { a, ..., b, a }", "Duplicate enum item name: T::a", 8},
+        {"SEQUENCE { a INTEGER, a BOOLEAN }", "Duplicate member name: T::a", 8},
+        {"SEQUENCE { a INTEGER, b INTEGER OPTIONAL, ..., a BOOLEAN }", "Duplicate member name: T::a", 8},
+        {"SEQUENCE { groupExtension1 INTEGER, ..., [[ b INTEGER ]] }", "Duplicate member name: T::groupExtension1", 8},
+        {"CHOICE { a INTEGER, a BOOLEAN }", "Duplicate member name: T::a", 8},
+        {"CHOICE { a INTEGER, ..., a BOOLEAN }", "Duplicate member name: T::a", 8},
+        {"SEQUENCE { x CHOICE { a INTEGER, a BOOLEAN } }", "Duplicate member name: T::x::a", 15},
+    };
+    for (const auto& c : cases) {
+        Write("dup.asn", std::string("Dup DEFINITIONS AUTOMATIC TAGS ::= BEGIN\nT ::= ") + c.type + "\nEND\n");
+        ProgramResult r = Run({"-i", "dup.asn", "-m", "uper", "cc", "--values", "--testcases"});
+        EXPECT_EQ(r.status, c.status) << c.type << "\n" << r.out;
+        EXPECT_NE(r.out.find(std::string(c.message) + "\n"), std::string::npos) << c.type << "\n" << r.out;
+        EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.type;
+        EXPECT_NE(access((dir_ + "/exports").c_str(), F_OK), 0) << c.type;
+    }
+}
+
 TEST_F(DriverTest, GrammarErrorAtTheFurthestPosition)
 {
     Write("bad.asn", "Bad DEFINITIONS ::= BEGIN\nT ::= INTEGER\nU ::= SET { a INTEGER }\nEND\n");

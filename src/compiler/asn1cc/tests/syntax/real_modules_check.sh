@@ -7,8 +7,8 @@
 # Usage: real_modules_check.sh <codaracli> <shared asn1 dir> <work dir> <codara include dir>
 cli=$1 shared=$2 work=$3 inc=$4
 if [ ! -d "$shared" ]; then
-    echo "shared ASN.1 modules not found in $shared: skipped"
-    exit 0
+    echo "skipped: $shared not found"
+    exit 77
 fi
 cc=${CC:-cc}
 status=0
