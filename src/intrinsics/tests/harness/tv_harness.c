@@ -139,7 +139,8 @@ void tv_fill(tv_ctx *t, void *dst, size_t n, enum tv_lanes lanes) {
 /* ---- comparison -------------------------------------------------------- */
 
 static int lane_equal(const unsigned char *a, const unsigned char *b,
-                      unsigned lb, enum tv_kind kind, unsigned param) {
+                      unsigned lb, enum tv_kind kind, unsigned param,
+                      int exact) {
   if (memcmp(a, b, lb) == 0) return 1;
   uint64_t x = 0, y = 0;
   memcpy(&x, a, lb);
@@ -166,7 +167,7 @@ static int lane_equal(const unsigned char *a, const unsigned char *b,
   }
   xnan = isnan(xv), ynan = isnan(yv);
   if (xnan || ynan) return xnan && ynan && (x & quiet) == (y & quiet);
-  if (kind == TV_APPROX_F32 || kind == TV_APPROX_F64) {
+  if (!exact && (kind == TV_APPROX_F32 || kind == TV_APPROX_F64)) {
     if (isinf(xv) || isinf(yv)) return xv == yv;
     return fabs(xv - yv) <= fabs(xv) * 1.5 * ldexp(1.0, -(int)param);
   }
@@ -174,14 +175,15 @@ static int lane_equal(const unsigned char *a, const unsigned char *b,
 }
 
 static int result_equal(const unsigned char *want, const unsigned char *got,
-                        size_t n, enum tv_kind kind, unsigned param) {
+                        size_t n, enum tv_kind kind, unsigned param,
+                        int exact) {
   unsigned lb = kind == TV_F16                                 ? 2
                 : kind == TV_F32 || kind == TV_APPROX_F32      ? 4
                 : kind == TV_F64 || kind == TV_APPROX_F64      ? 8
                                                                : 0;
   if (lb == 0 || n % lb) return memcmp(want, got, n) == 0;
   for (size_t i = 0; i < n; i += lb)
-    if (!lane_equal(want + i, got + i, lb, kind, param)) return 0;
+    if (!lane_equal(want + i, got + i, lb, kind, param, exact)) return 0;
   return 1;
 }
 
@@ -253,10 +255,12 @@ void tv_emit(tv_ctx *t, const char *what, const void *bytes, size_t n,
   }
   const unsigned char *want = rec + 8;
   t->pos += 8 + fn;
-  /* Against its own silicon the reference side must agree bit for bit. */
-  int same = TV_REFERENCE_SIDE
-                 ? memcmp(want, bytes, n) == 0
-                 : result_equal(want, bytes, n, (enum tv_kind)rec[4], rec[5]);
+  /* Against x86 silicon the reference side must agree bit for bit, but
+   * for a NaN's sign and payload: x86 models differ there (the dot
+   * product's NaN, for one), so a record made on one machine holds on
+   * every other. The approximations stay exact. */
+  int same = result_equal(want, bytes, n, (enum tv_kind)rec[4], rec[5],
+                          TV_REFERENCE_SIDE);
   if (!same) {
     if (t->failures < k_max_shown) {
       fprintf(stderr, "%s #%lu %s: result differs\n", tv_family_name, index,
