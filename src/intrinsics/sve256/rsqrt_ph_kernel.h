@@ -3,7 +3,8 @@
  * same steps on 128-bit vectors).
  *
  * The lanes go to single precision (exact), where the square root and the
- * quotient land within 2^-22 of the exact value whatever the direction.
+ * quotient land within about 2^-22 (relative) of the exact value whatever
+ * the direction.
  * No half midpoint lies that close to 1/sqrt(a) for any half a (the
  * nearest is 2^-21.4 away), so v, the quotient rounded to the nearest
  * half value by its bits, is the half value nearest the exact result. The
@@ -12,8 +13,9 @@
  * step toward the exact result (v itself where that is exact): no half
  * boundary separates the two, so narrowing rounds it in any direction as
  * the exact value would be rounded. Computing in half precision instead
- * rounds twice (square root, then quotient) and misses by one in a
- * quarter of the inputs.
+ * rounds twice (square root, then quotient) and misses by one unit for
+ * about a quarter of the inputs; single precision without the fix misses
+ * 15 inputs under each directed mode.
  *
  * Zeros, infinities and NaNs keep the quotient's value (their fused term
  * is a NaN): +0 gives +inf, -0 -inf, +inf +0, negatives and NaNs NaN. */
