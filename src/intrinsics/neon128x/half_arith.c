@@ -41,9 +41,28 @@ TV_H_BINARY(_mm_max_ph, TV_H_MAX(va, vb))
 TV_H_BINARY(_mm_min_ph, TV_H_MIN(va, vb))
 TV_H_UNARY(_mm_sqrt_ph, vsqrtq_f16(va))
 TV_H_UNARY(_mm_abs_ph, vabsq_f16(va))
-/* Correctly rounded where x86 approximates (within its bound). */
+/* 1/sqrt(a) of four lanes in single precision, ready to narrow once: the
+ * steps and why they round as the exact value are those of
+ * sve256/rsqrt_ph_kernel.h. */
+static inline float32x4_t tv_rsqrt_once_f32(float32x4_t a) {
+  float32x4_t q = vdivq_f32(vdupq_n_f32(1.0f), vsqrtq_f32(a));
+  uint32x4_t v = vbicq_u32(vaddq_u32(vreinterpretq_u32_f32(q), vdupq_n_u32(0x1000)), vdupq_n_u32(0x1FFF));
+  float32x4_t vf = vreinterpretq_f32_u32(v);
+  float32x4_t t = vfmaq_f32(vdupq_n_f32(-1.0f), a, vmulq_f32(vf, vf));
+  v = vaddq_u32(v, vcgtzq_f32(t)); /* all ones (minus one) where the exact value is below v */
+  v = vsubq_u32(v, vcltzq_f32(t)); /* plus one where it is above */
+  return vreinterpretq_f32_u32(v);
+}
+static inline float16x8_t tv_rsqrt_f16(float16x8_t a) {
+  float32x4_t lo = tv_rsqrt_once_f32(vcvt_f32_f16(vget_low_f16(a)));
+  float32x4_t hi = tv_rsqrt_once_f32(vcvt_high_f32_f16(a));
+  return vcvt_high_f16_f32(vcvt_f16_f32(lo), hi);
+}
+
+/* Correctly rounded where x86 approximates (within its bound), as x86
+ * silicon gives them. */
 TV_H_UNARY(_mm_rcp_ph, vdivq_f16(TV_H_ONE, va))
-TV_H_UNARY(_mm_rsqrt_ph, vdivq_f16(TV_H_ONE, vsqrtq_f16(va)))
+TV_H_UNARY(_mm_rsqrt_ph, tv_rsqrt_f16(va))
 
 TV_H_SCALAR(_mm_add_sh, vaddq_f16(va, vb))
 TV_H_SCALAR(_mm_sub_sh, vsubq_f16(va, vb))

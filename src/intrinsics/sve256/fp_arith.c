@@ -3,6 +3,7 @@
  * caller's direction; an invalid operation gives Arm's default NaN. */
 #include "shapes256.h"
 #include "rcp14_kernel.h"
+#include "rsqrt_ph_kernel.h"
 
 #define TV256_ARITH(sfx)                                                     \
   TV256_BINARY(add, sfx, svadd_x(pg, va, vb))                                \
@@ -69,7 +70,7 @@ TV256_RCP14(pd)
 TV256_RSQRT14(pd, _mm_rsqrt14_pd)
 
 TV256_ARITH(ph)
-/* rcp_ph: 1/a correctly rounded; rsqrt_ph: 1/sqrt(a), two roundings. Both
- * are inside x86's bound for these approximations. */
+/* rcp_ph: 1/a; rsqrt_ph: 1/sqrt(a) (rsqrt_ph_kernel.h). Both are
+ * correctly rounded, as x86 silicon gives them. */
 TV256_UNARY(rcp, ph, svdiv_x(pg, svdup_n_f16(1.0), va))
-TV256_UNARY(rsqrt, ph, svdiv_x(pg, svdup_n_f16(1.0), svsqrt_x(pg, va)))
+TV256_UNARY(rsqrt, ph, tv_rsqrt_ph_sve(pg, va))

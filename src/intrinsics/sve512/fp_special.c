@@ -13,6 +13,7 @@
 #include "shapes512.h"
 #include "tv_scalef.h"
 #include "../sve256/rcp14_kernel.h"
+#include "../sve256/rsqrt_ph_kernel.h"
 #include "../sve256/exponent_kernels.h"
 #include "../sve256/round_scale_kernels.h"
 #include "../sve256/fixup_kernels.h"
@@ -29,7 +30,7 @@ TV512_UNARY_PLAIN(recip, ps, RECIP(ps, va))
 TV512_UNARY_MASK(recip, pd, RECIP(pd, va))
 TV512_UNARY_MASK(recip, ps, RECIP(ps, va))
 TV512_UNARY_PLAIN(rcp, ph, RECIP(ph, va))
-TV512_UNARY_PLAIN(rsqrt, ph, RECIP(ph, svsqrt_x(pg, va)))
+TV512_UNARY_PLAIN(rsqrt, ph, tv_rsqrt_ph_sve(pg, va))
 
 TV512_UNARY_PLAIN(rcp14, pd, rcp14_pd(pg, va))
 

@@ -6,8 +6,8 @@
  * MXCSR direction, so every result is compared bit for bit (NaNs aside)
  * under all four directions. Minimum and maximum follow x86's rule,
  * b for equal operands and NaNs. rcp_ph and rsqrt_ph are modelled as the
- * library defines them, 1/a correctly rounded and 1/sqrt(a) with two
- * roundings, both inside x86's bound for its approximations.
+ * library defines them, 1/a and 1/sqrt(a) correctly rounded, as x86
+ * silicon gives them (x86 only bounds its approximations).
  *
  * rcp14 and rsqrt14 are compared bit for bit with silicon. */
 #include "vec256_cases.h"

@@ -29,7 +29,7 @@ static inline uint16_t tv_h_sqrt(uint16_t a) { return tv_dh(sqrt(tv_hd(a))); }
 static inline uint16_t tv_h_min(uint16_t a, uint16_t b) { return tv_hd(a) < tv_hd(b) ? a : b; }
 static inline uint16_t tv_h_max(uint16_t a, uint16_t b) { return tv_hd(a) > tv_hd(b) ? a : b; }
 static inline uint16_t tv_h_rcp(uint16_t a) { return tv_h_div(0x3C00, a); }
-static inline uint16_t tv_h_rsqrt(uint16_t a) { return tv_h_rcp(tv_h_sqrt(a)); }
+static inline uint16_t tv_h_rsqrt(uint16_t a) { return tv_ref_half_rsqrt(a, tv_ref_direction()); }
 
 /* p + c rounded once: p (a product of halves) and c are exact doubles,
  * their sum is formed toward zero with the inexact bit folded into the

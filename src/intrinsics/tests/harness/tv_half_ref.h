@@ -264,6 +264,23 @@ static inline int tv_ref_rounding_direction(int rounding) {
   return rounding & 4 ? tv_ref_direction() : rounding & 3;
 }
 
+/* 1/sqrt(a) rounded once in direction dir. The double r = 1/sqrt(a) lies
+ * within a few units of 2^-53 of the exact value y, where half rounding
+ * boundaries (half values and midpoints) are 2^-12 apart, relatively. Of
+ * those the one nearest r, b, is the only one that can lie between r and
+ * y, and a * b * b (at most 35 significant bits: exact) against 1 says on
+ * which side of b y lies; b moved one double step to that side (b itself
+ * where y = b) lies between the same two boundaries as y, so it rounds to
+ * half as y does in every direction. */
+static inline uint16_t tv_ref_half_rsqrt(uint16_t h, int dir) {
+  volatile double a = tv_ref_half_to_double(h), r = 1.0 / sqrt(a);
+  if (!isfinite(r) || r == 0) return tv_ref_double_to_half(r, dir); /* zeros, infinities, NaNs */
+  int e;
+  frexp(r, &e); /* r in [2^-8, 2^12]: a normal half's binade, boundaries 2^(e-12) apart */
+  double b = ldexp(floor(ldexp(r, 12 - e) + 0.5), e - 12), p = a * b * b;
+  return tv_ref_double_to_half(p == 1 ? b : nextafter(b, p > 1 ? 0 : INFINITY), dir);
+}
+
 enum tv_ref_op { TV_REF_ADD, TV_REF_SUB, TV_REF_MUL, TV_REF_DIV, TV_REF_SQRT, TV_REF_RCP,
                  TV_REF_RSQRT, TV_REF_MAX, TV_REF_MIN, TV_REF_ABS };
 
@@ -275,7 +292,7 @@ static inline uint16_t tv_ref_half_op(int op, uint16_t a, uint16_t b, int dir) {
   if (op == TV_REF_MAX) return x > y ? a : b;
   if (op == TV_REF_MIN) return x < y ? a : b;
   if (op == TV_REF_ABS) return a & 0x7FFF;
-  if (op == TV_REF_RSQRT) return tv_ref_half_op(TV_REF_RCP, tv_ref_half_op(TV_REF_SQRT, a, 0, dir), 0, dir);
+  if (op == TV_REF_RSQRT) return tv_ref_half_rsqrt(a, dir);
   unsigned old = tv_ref_push_direction(dir);
   switch (op) {
     case TV_REF_ADD: r = x + y; break;
