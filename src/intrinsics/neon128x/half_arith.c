@@ -59,8 +59,8 @@ static inline float16x8_t tv_rsqrt_f16(float16x8_t a) {
   return vcvt_high_f16_f32(vcvt_f16_f32(lo), hi);
 }
 
-/* Correctly rounded where x86 approximates (within its bound), as x86
- * silicon gives them. */
+/* Correctly rounded where x86 approximates (within its bound; silicon's
+ * own results stray a unit from the correctly rounded one now and then). */
 TV_H_UNARY(_mm_rcp_ph, vdivq_f16(TV_H_ONE, va))
 TV_H_UNARY(_mm_rsqrt_ph, tv_rsqrt_f16(va))
 
