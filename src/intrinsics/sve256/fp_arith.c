@@ -71,6 +71,6 @@ TV256_RSQRT14(pd, _mm_rsqrt14_pd)
 
 TV256_ARITH(ph)
 /* rcp_ph: 1/a; rsqrt_ph: 1/sqrt(a) (rsqrt_ph_kernel.h). Both are
- * correctly rounded, as x86 silicon gives them. */
+ * correctly rounded, within the bound of x86's approximations. */
 TV256_UNARY(rcp, ph, svdiv_x(pg, svdup_n_f16(1.0), va))
 TV256_UNARY(rsqrt, ph, tv_rsqrt_ph_sve(pg, va))

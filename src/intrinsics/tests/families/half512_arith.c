@@ -12,8 +12,8 @@
  * compiler's tree (s_j = a_j op a_(j+16), then halving; maxima with x86's
  * second-operand rule), and follows x86's definitions of the special
  * operations. rcp_ph and rsqrt_ph are modelled as the library defines
- * them, 1/a and 1/sqrt(a) correctly rounded, as x86 silicon gives them
- * (x86 only bounds its approximations). */
+ * them, 1/a and 1/sqrt(a) correctly rounded (x86 only bounds its
+ * approximations). */
 #include "arith512_cases.h"
 #include "half512_model.h"
 

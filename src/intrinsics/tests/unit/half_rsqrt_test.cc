@@ -1,7 +1,7 @@
 // rsqrt_ph and rsqrt_sh give 1/sqrt(a) rounded once, in the caller's
 // direction (FPCR), at every width: each test runs every one of the 65,536
 // half patterns under each of the four directions. x86 only bounds its
-// approximation, but its silicon returns the correctly rounded value.
+// approximation; the library gives the correctly rounded value.
 //
 // The reference trusts no rounding: for a positive half a and v >= 0,
 // 1/sqrt(a) >= v exactly when a * v * v <= 1, and where v is a half value
@@ -56,6 +56,9 @@ uint32_t Expected(uint16_t h, Direction d) {
   return p < 1 ? low + 1u : low;
 }
 
+// FPCR with its rounding direction set to d, the rest as the caller's.
+uint64_t FpcrRounding(Direction d) { return (ReadFpcr() & ~(3ull << 22)) | kRMode[d] << 22; }
+
 // Expected results of every input under each direction, computed once.
 const std::vector<uint32_t> &Reference(Direction d) {
   static std::vector<uint32_t> table[4];
@@ -73,15 +76,15 @@ struct Form {
 };
 
 void ExpectCorrectlyRounded(const std::vector<Form> &forms) {
-  const uint64_t saved = ReadFpcr();
   for (int d = 0; d < 4; d++) {
     const std::vector<uint32_t> &want = Reference(static_cast<Direction>(d));
     for (const Form &form : forms) {
       std::vector<uint16_t> got(kInputs);
       int disturbed = 0;
-      WriteFpcr((saved & ~(3ull << 22)) | kRMode[d] << 22);
-      form.sweep(got, disturbed);
-      WriteFpcr(saved);
+      {
+        Fpcr rounding(FpcrRounding(static_cast<Direction>(d)));
+        form.sweep(got, disturbed);
+      }
       EXPECT_EQ(disturbed, 0) << form.name << " under " << kDirectionName[d];
       int wrong = 0;
       for (int h = 0; h < kInputs; h++) {
@@ -195,11 +198,12 @@ TEST(HalfRsqrtTest, NamedValues) {
       {0x8000, kUp, 0xFC00},    // -0: -infinity
       {0x7C00, kDown, 0x0000},  // +infinity: +0
   };
-  const uint64_t saved = ReadFpcr();
   for (const Case &c : cases) {
-    WriteFpcr((saved & ~(3ull << 22)) | kRMode[c.d] << 22);
-    const uint16_t got = _mm_rsqrt_ph(Block<__m128h>(c.a, 1)).__u16[0];
-    WriteFpcr(saved);
+    uint16_t got;
+    {
+      Fpcr rounding(FpcrRounding(c.d));
+      got = _mm_rsqrt_ph(Block<__m128h>(c.a, 1)).__u16[0];
+    }
     EXPECT_EQ(got, c.want) << std::hex << c.a << " under " << kDirectionName[c.d];
     EXPECT_EQ(Expected(c.a, c.d), c.want) << std::hex << c.a << " (reference)";
   }
