@@ -1,5 +1,5 @@
-// Signalling NaNs in the half-precision and bfloat16 forms, where this
-// host's silicon is no reference (the single and double forms are held
+// Signalling NaNs in the half-precision and bfloat16 forms, which the
+// x86 reference host need not be able to run (the single and double forms are held
 // to x86 by family nan_quiet): a form that computes returns a NaN operand
 // quiet, as x86 does; maximum and minimum return the second operand as
 // it is, and the conjugates and bfloat16 widenings copy bits.
