@@ -14,6 +14,7 @@
  * records. */
 #include "vec256_cases.h"
 #include "flush_mode.h"
+#include "legacy_estimate_model.h"
 
 const char tv_family_name[] = "fp256_recip";
 
@@ -105,29 +106,6 @@ static void exact_values(tv_ctx *t) {
   TV_OUTK(t, "_mm512_rcp14_ps exact", q, TV_F32);
 }
 
-#if TV_REFERENCE_SIDE
-#include <math.h>
-static __m256 model_rcp_ps(__m256 a) {
-  float v[8];
-  memcpy(v, &a, 32);
-  for (int i = 0; i < 8; i++) v[i] = (float)(1.0 / v[i]);
-  memcpy(&a, v, 32);
-  return a;
-}
-static __m256 model_rsqrt_ps(__m256 a) {
-  float v[8];
-  memcpy(v, &a, 32);
-  for (int i = 0; i < 8; i++) v[i] = (float)(1.0 / sqrt(v[i]));
-  memcpy(&a, v, 32);
-  return a;
-}
-#define RCP_PS model_rcp_ps
-#define RSQRT_PS model_rsqrt_ps
-#else
-#define RCP_PS _mm256_rcp_ps
-#define RSQRT_PS _mm256_rsqrt_ps
-#endif
-
 /* Normal operands with normal results: random significands, exponents
  * in [-125, 125], either sign for rcp, positive for rsqrt. */
 static void legacy(tv_ctx *t) {
@@ -142,7 +120,9 @@ static void legacy(tv_ctx *t) {
     __m256 a, b;
     memcpy(&a, x, 32);
     memcpy(&b, y, 32);
-    __m256 r[2] = {RCP_PS(a), RSQRT_PS(b)};
+    __m256 r[2] = {_mm256_rcp_ps(a), _mm256_rsqrt_ps(b)};
+    TV_LEGACY_RCP(r[0], a);
+    TV_LEGACY_RSQRT(r[1], b);
     tv_emit(t, "_mm256_rcp_ps/_mm256_rsqrt_ps", r, sizeof r, TV_APPROX_F32, 12);
   }
 }

@@ -8,6 +8,7 @@
  * return a quiet NaN; maximum and minimum return the second operand as
  * it is, fixupimm's "dest" and "src" responses and the merge masks copy
  * bits. */
+#include "legacy_estimate_model.h"
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "nan_quiet";
@@ -194,7 +195,13 @@ typedef uint64_t uintdouble_bits_t;
 
 static void conversions(tv_ctx *t) {
   __m128 f = LD_ps(, k_a32, 0), g = LD_ps(, k_b32, 4);
+  /* The NaN lanes are silicon's; an estimate of a number is the model's,
+   * as x86 models differ there. */
   __m128 legacy[] = {_mm_rcp_ps(f), _mm_rcp_ps(g), _mm_rsqrt_ps(f), _mm_rsqrt_ps(g)};
+  TV_LEGACY_RCP(legacy[0], f);
+  TV_LEGACY_RCP(legacy[1], g);
+  TV_LEGACY_RSQRT(legacy[2], f);
+  TV_LEGACY_RSQRT(legacy[3], g);
   tv_emit(t, "_mm_rcp_ps, _mm_rsqrt_ps", legacy, sizeof legacy, TV_APPROX_F32, 12);
   __m256 f8 = LD_ps(256, k_a32, 8);
   __m512 f16 = LD_ps(512, k_b32, 0);

@@ -1,36 +1,18 @@
 /* Reciprocal approximations. The 14-bit forms are compared bit for bit
  * with silicon. The legacy forms' approximation is no bit-exact
  * reference, so for finite inputs the x86 side records a model, the exact
- * reciprocal (or reciprocal square root) rounded to float, and the
+ * reciprocal (or reciprocal square root) rounded to float
+ * (legacy_estimate_model.h), and the
  * library's results are compared within x86's documented bound of
  * 1.5 * 2^-12. Zeros, infinities, NaNs, the legacy forms' denormal inputs
  * and the range where they flush tiny results to zero are recorded from
  * silicon and compared exactly. */
 #include <math.h>
 
+#include "legacy_estimate_model.h"
 #include "vec128_cases.h"
 
 const char tv_family_name[] = "recip128";
-
-#if TV_REFERENCE_SIDE
-static __m128 model_rcp_ps(__m128 a) {
-  float v[4];
-  _mm_storeu_ps(v, a);
-  for (int i = 0; i < 4; i++) v[i] = (float)(1.0 / v[i]);
-  return _mm_loadu_ps(v);
-}
-static __m128 model_rsqrt_ps(__m128 a) {
-  float v[4];
-  _mm_storeu_ps(v, a);
-  for (int i = 0; i < 4; i++) v[i] = (float)(1.0 / sqrt(v[i]));
-  return _mm_loadu_ps(v);
-}
-#define RCP_PS model_rcp_ps
-#define RSQRT_PS model_rsqrt_ps
-#else
-#define RCP_PS _mm_rcp_ps
-#define RSQRT_PS _mm_rsqrt_ps
-#endif
 
 /* A float of random significand with exponent in [lo, hi], random sign. */
 static float rand_float(tv_ctx *t, int lo, int hi, int any_sign) {
@@ -71,7 +53,9 @@ static void approximations(tv_ctx *t) {
     if (i % 4) fd[0] = rand_double(t);
     fd[1] = rand_double(t);
     __m128d d = _mm_loadu_pd(fd);
-    __m128 r[3] = {RCP_PS(a), RSQRT_PS(p), _mm_rcp14_ps(w)};
+    __m128 r[3] = {_mm_rcp_ps(a), _mm_rsqrt_ps(p), _mm_rcp14_ps(w)};
+    TV_LEGACY_RCP(r[0], a);
+    TV_LEGACY_RSQRT(r[1], p);
     tv_emit(t, "_mm_rcp_ps/_mm_rsqrt_ps", r, 32, TV_APPROX_F32, 12);
     TV_OUTK(t, "_mm_rcp14_ps", r[2], TV_F32);
     __m128d q = _mm_rcp14_pd(d);
