@@ -120,6 +120,11 @@ install(FILES
   ${CMAKE_BINARY_DIR}/package/${PROJECT_NAME}Config.cmake
   ${CMAKE_BINARY_DIR}/package/${PROJECT_NAME}ConfigVersion.cmake
   DESTINATION ${KIT_CMAKE_INSTALL_DIR})
+# A project cross-building against an AArch64 kit takes the kit's
+# toolchain file from the install, not from a checkout of the sources.
+if(KIT_AARCH64)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/aarch64-toolchain.cmake DESTINATION ${KIT_CMAKE_INSTALL_DIR})
+endif()
 
 # Archives: `cpack` in the build directory (scripts/package.sh).
 if(KIT_AARCH64)

@@ -60,7 +60,7 @@ for lib in "${libs[@]}"; do
   want+=("lib/lib$lib.so" "lib/lib$lib.so.$major" "lib/lib$lib.so.$version" "lib/pkgconfig/$lib.pc")
 done
 if [ $cross = 1 ]; then
-  want+=(lib/trovec/trovec_avx512.o lib/trovec/trovec_vl128.o)
+  want+=(lib/trovec/trovec_avx512.o lib/trovec/trovec_vl128.o lib/cmake/rhokit/aarch64-toolchain.cmake)
   for h in "$source"/include/trovec/*.h "$source"/include/trovec/fam/*.h; do
     want+=("include/trovec/${h#"$source"/include/trovec/}")
   done
@@ -197,24 +197,24 @@ if [ $cross = 1 ]; then
   readme_block pkgconfig.sh block.sh
   sed "s|/opt/rhokit|$prefix|g" block.sh >pkgconfig.sh
   cp "$source/cmake/tests/consumer/kit_trovec.c" app.c
-  expect_run "README: pkg-config lines, run under 256- and 512-bit SVE" \
-    "trovec $version"$'\n'"trovec $version" bash pkgconfig.sh
-  expect_run "README: trovec_avx512.o with -ltrovec" "trovec $version" \
-    "${run[@]}" -E LD_LIBRARY_PATH="$libdir" ./app_avx512
-  expect_run "README: trovec_vl128.o with -ltrovec512 (512-bit SVE)" "trovec $version" \
-    "${run512[@]}" -E LD_LIBRARY_PATH="$libdir" ./app_vl128
+  # Its run lines: app and app_avx512 (-ltrovec) on 256-bit SVE, app512 and
+  # app_vl128 (-ltrovec512) on 512-bit SVE.
+  expect_run "README: pkg-config lines, the four programs run as the README runs them" \
+    "$(printf 'trovec %s\n' "$version" "$version" "$version" "$version")" bash pkgconfig.sh
 fi
 
 # --- another project, through the CMake package, with the README's recipe
-# in it; a cross build takes the kit's own toolchain file.
+# in it; a cross build takes the toolchain file the README names, from the
+# released tree.
 src=$work/consumer-src
 cp -r "$source/cmake/tests/consumer" "$src"
 readme_block recipe.cmake "$src/readme/recipe.cmake"
 consumer=(-S "$src" -B "$work/consumer" -G Ninja
           -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc")
 if [ $cross = 1 ]; then
-  consumer+=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/aarch64-toolchain.cmake"
-             -DCMAKE_FIND_ROOT_PATH="$prefix")
+  toolchain=$(grep -o -- '-DCMAKE_TOOLCHAIN_FILE=/opt/rhokit/[^`]*' "$source/README.md" | head -1)
+  [ -n "$toolchain" ] || fail "README.md names no toolchain file under /opt/rhokit"
+  consumer+=("${toolchain/\/opt\/rhokit/$prefix}" -DCMAKE_FIND_ROOT_PATH="$prefix")
 fi
 if cmake "${consumer[@]}" >"$work/consumer.log" 2>&1 &&
    cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1; then
