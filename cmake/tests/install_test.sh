@@ -55,6 +55,7 @@ libs=(codara rhomallocmt)
 [ $cross = 1 ] && libs+=(trovec trovec512)
 want=(bin/codaracli include/boundscheck.h include/codara/asn_codec_types.h
       include/rhomalloc/rhomalloc.h share/doc/rhokit/README.md share/doc/rhokit/copyright
+      share/doc/rhokit/changelog.gz
       lib/cmake/rhokit/rhokitConfig.cmake lib/cmake/rhokit/rhokitConfigVersion.cmake)
 for lib in "${libs[@]}"; do
   want+=("lib/lib$lib.so" "lib/lib$lib.so.$major" "lib/lib$lib.so.$version" "lib/pkgconfig/$lib.pc")
@@ -94,6 +95,16 @@ if cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2
       "Description: Porting and performance components for AArch64 Linux servers with SVE"; do
     grep -qF -x " $field" <<<"$info" || fail "$(basename "$deb"): no '$field'"
   done
+  # What Debian's tools ask of every package: an extended description, and
+  # a changelog whose newest entry is this version, gzipped at the highest
+  # level without a name or time stamp.
+  [ "$(dpkg-deb --field "$deb" Description | sed -n '2,$p' | grep -c '^ [^ .]')" -ge 2 ] ||
+    fail "$(basename "$deb"): no extended description"
+  changelog=$prefix/share/doc/rhokit/changelog.gz
+  if [ "$(gzip -dc "$changelog" 2>/dev/null | head -1 | cut -d' ' -f1-2)" = "rhokit ($version)" ] &&
+     [[ $(file -b "$changelog") == "gzip compressed data, max compression, from Unix"* ]]; then
+    ok "changelog.gz: first entry $version, gzip -9n"
+  else fail "changelog.gz: $(file -b "$changelog"); first line '$(gzip -dc "$changelog" | head -1)'"; fi
   kib=$(dpkg-deb --field "$deb" Installed-Size)
   if [ "${kib:-0}" -gt 0 ] && [ "$kib" -le $max_kib ]; then ok "Installed-Size $kib KiB (at most $max_kib)"
   else fail "Installed-Size '$kib' KiB, want at most $max_kib"; fi
