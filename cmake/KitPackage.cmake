@@ -103,7 +103,16 @@ foreach(dir ${KIT_HEADER_DIRS})
     FILES_MATCHING PATTERN "*.h")
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/include/boundscheck.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/package/copyright
+# Debian's changelog, gzipped at the highest level and without a name or
+# time stamp in the header, the way lintian expects it; the same file in
+# every archive, so that the trees stay alike.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/changelog ${CMAKE_BINARY_DIR}/package/changelog COPYONLY)
+set(KIT_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/package/changelog.gz)
+if(NOT EXISTS ${KIT_CHANGELOG_GZ} OR ${CMAKE_BINARY_DIR}/package/changelog IS_NEWER_THAN ${KIT_CHANGELOG_GZ})
+  execute_process(COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/package/changelog
+    OUTPUT_FILE ${KIT_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/package/copyright ${KIT_CHANGELOG_GZ}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # CMake package: find_package(rhokit) gives rhokit::<library>,
@@ -120,6 +129,11 @@ install(FILES
   ${CMAKE_BINARY_DIR}/package/${PROJECT_NAME}Config.cmake
   ${CMAKE_BINARY_DIR}/package/${PROJECT_NAME}ConfigVersion.cmake
   DESTINATION ${KIT_CMAKE_INSTALL_DIR})
+# A project cross-building against an AArch64 kit takes the kit's
+# toolchain file from the install, not from a checkout of the sources.
+if(KIT_AARCH64)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/aarch64-toolchain.cmake DESTINATION ${KIT_CMAKE_INSTALL_DIR})
+endif()
 
 # Archives: `cpack` in the build directory (scripts/package.sh).
 if(KIT_AARCH64)
@@ -131,6 +145,22 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Porting and performance components for AArch64 Linux servers with SVE")
+# The .deb's extended description: what a user of `apt show` or `dpkg -s`
+# reads to know what the package holds.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Libraries and tools for server software on AArch64 Linux with SVE:
+ - codaracli, an ASN.1 compiler writing C descriptor tables, and
+   libcodara, their runtime: BER/DER, aligned and unaligned PER, XER;
+ - libtrovec and libtrovec512, x86 intrinsics up to AVX-512 on NEON and
+   SVE with 256-bit and 512-bit vectors, and relocatable objects;
+ - librhomallocmt, a drop-in malloc family with per-thread caches;
+ - bounds-checked memcpy_s, strcpy_s and snprintf_s families.
+Headers, pkg-config files and a CMake package are included.")
+if(NOT KIT_AARCH64)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\
+This build for the host holds codaracli, libcodara and librhomallocmt;
+libtrovec is in the AArch64 package.")
+endif()
 set(CPACK_PACKAGE_CONTACT "rhokit maintainers <rhokit@localhost>")
 set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_GENERATOR TGZ DEB)

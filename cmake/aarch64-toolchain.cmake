@@ -1,7 +1,8 @@
-# Cross build for AArch64 Linux with Debian's GCC 12 cross compilers.
-# Tests run under qemu-user; the default vector length is 256 bits, and a
-# target may choose another with the CROSSCOMPILING_EMULATOR property
-# (see kit_use_sve512 in KitTesting.cmake).
+# Cross build for AArch64 Linux with Debian's GCC 12 cross compilers: the
+# kit's own, and installed beside its CMake package (lib/cmake/rhokit) for
+# the projects that use an AArch64 kit, so it names nothing of the source
+# tree. Programs run under qemu-user with 256-bit vectors; a target may
+# choose another length with its CROSSCOMPILING_EMULATOR property.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -55,12 +55,13 @@ libs=(codara rhomallocmt)
 [ $cross = 1 ] && libs+=(trovec trovec512)
 want=(bin/codaracli include/boundscheck.h include/codara/asn_codec_types.h
       include/rhomalloc/rhomalloc.h share/doc/rhokit/README.md share/doc/rhokit/copyright
+      share/doc/rhokit/changelog.gz
       lib/cmake/rhokit/rhokitConfig.cmake lib/cmake/rhokit/rhokitConfigVersion.cmake)
 for lib in "${libs[@]}"; do
   want+=("lib/lib$lib.so" "lib/lib$lib.so.$major" "lib/lib$lib.so.$version" "lib/pkgconfig/$lib.pc")
 done
 if [ $cross = 1 ]; then
-  want+=(lib/trovec/trovec_avx512.o lib/trovec/trovec_vl128.o)
+  want+=(lib/trovec/trovec_avx512.o lib/trovec/trovec_vl128.o lib/cmake/rhokit/aarch64-toolchain.cmake)
   for h in "$source"/include/trovec/*.h "$source"/include/trovec/fam/*.h; do
     want+=("include/trovec/${h#"$source"/include/trovec/}")
   done
@@ -94,6 +95,16 @@ if cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2
       "Description: Porting and performance components for AArch64 Linux servers with SVE"; do
     grep -qF -x " $field" <<<"$info" || fail "$(basename "$deb"): no '$field'"
   done
+  # What Debian's tools ask of every package: an extended description, and
+  # a changelog whose newest entry is this version, gzipped at the highest
+  # level without a name or time stamp.
+  [ "$(dpkg-deb --field "$deb" Description | sed -n '2,$p' | grep -c '^ [^ .]')" -ge 2 ] ||
+    fail "$(basename "$deb"): no extended description"
+  changelog=$prefix/share/doc/rhokit/changelog.gz
+  if [ "$(gzip -dc "$changelog" 2>/dev/null | head -1 | cut -d' ' -f1-2)" = "rhokit ($version)" ] &&
+     [[ $(file -b "$changelog") == "gzip compressed data, max compression, from Unix"* ]]; then
+    ok "changelog.gz: first entry $version, gzip -9n"
+  else fail "changelog.gz: $(file -b "$changelog"); first line '$(gzip -dc "$changelog" | head -1)'"; fi
   kib=$(dpkg-deb --field "$deb" Installed-Size)
   if [ "${kib:-0}" -gt 0 ] && [ "$kib" -le $max_kib ]; then ok "Installed-Size $kib KiB (at most $max_kib)"
   else fail "Installed-Size '$kib' KiB, want at most $max_kib"; fi
@@ -197,24 +208,24 @@ if [ $cross = 1 ]; then
   readme_block pkgconfig.sh block.sh
   sed "s|/opt/rhokit|$prefix|g" block.sh >pkgconfig.sh
   cp "$source/cmake/tests/consumer/kit_trovec.c" app.c
-  expect_run "README: pkg-config lines, run under 256- and 512-bit SVE" \
-    "trovec $version"$'\n'"trovec $version" bash pkgconfig.sh
-  expect_run "README: trovec_avx512.o with -ltrovec" "trovec $version" \
-    "${run[@]}" -E LD_LIBRARY_PATH="$libdir" ./app_avx512
-  expect_run "README: trovec_vl128.o with -ltrovec512 (512-bit SVE)" "trovec $version" \
-    "${run512[@]}" -E LD_LIBRARY_PATH="$libdir" ./app_vl128
+  # Its run lines: app and app_avx512 (-ltrovec) on 256-bit SVE, app512 and
+  # app_vl128 (-ltrovec512) on 512-bit SVE.
+  expect_run "README: pkg-config lines, the four programs run as the README runs them" \
+    "$(printf 'trovec %s\n' "$version" "$version" "$version" "$version")" bash pkgconfig.sh
 fi
 
 # --- another project, through the CMake package, with the README's recipe
-# in it; a cross build takes the kit's own toolchain file.
+# in it; a cross build takes the toolchain file the README names, from the
+# released tree.
 src=$work/consumer-src
 cp -r "$source/cmake/tests/consumer" "$src"
 readme_block recipe.cmake "$src/readme/recipe.cmake"
 consumer=(-S "$src" -B "$work/consumer" -G Ninja
           -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc")
 if [ $cross = 1 ]; then
-  consumer+=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/aarch64-toolchain.cmake"
-             -DCMAKE_FIND_ROOT_PATH="$prefix")
+  toolchain=$(grep -o -- '-DCMAKE_TOOLCHAIN_FILE=/opt/rhokit/[^`]*' "$source/README.md" | head -1)
+  [ -n "$toolchain" ] || fail "README.md names no toolchain file under /opt/rhokit"
+  consumer+=("${toolchain/\/opt\/rhokit/$prefix}" -DCMAKE_FIND_ROOT_PATH="$prefix")
 fi
 if cmake "${consumer[@]}" >"$work/consumer.log" 2>&1 &&
    cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1; then

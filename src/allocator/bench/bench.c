@@ -8,11 +8,13 @@
  * --repeat runs (default 3), so that a busy machine disturbs it less.
  *
  * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n] [--baseline lib.so]
+ *        rhomalloc_bench --help
  *        rhomalloc_bench --run <workload> <threads>   (one measurement)
  * --baseline adds a column for another build of librhomallocmt (an earlier
  * one, say), so that a change is measured before and after in one run. */
 #define _GNU_SOURCE
 #include <spawn.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -97,6 +99,70 @@ static double measure(const char *self, const Allocator *a, const char *workload
     return result;
 }
 
+#define TEXT_OF(x) #x
+#define TEXT(x) TEXT_OF(x)
+#define USAGE "usage: rhomalloc_bench [--threads 1,2,4,8] [--only workload] [--repeat n] [--baseline lib.so]"
+
+static const Workload *find_workload(const char *name)
+{
+    for (const Workload *w = bench_workloads; w->name; w++)
+        if (strcmp(w->name, name) == 0)
+            return w;
+    return NULL;
+}
+
+/* "larson, xmalloc, ...", for the help and the error that names a workload. */
+static const char *workload_names(void)
+{
+    static char names[256];
+    size_t used = 0;
+    for (const Workload *w = bench_workloads; w->name && used < sizeof names; w++)
+        used += (size_t)snprintf(names + used, sizeof names - used, "%s%s", used ? ", " : "", w->name);
+    return names;
+}
+
+static void print_help(void)
+{
+    printf("%s\n"
+           "Measures the allocators with each workload at each thread count and prints Mops/s and ratios.\n"
+           "  --threads  thread counts, comma-separated (default 1,2,4,8; at most %d counts, each 1 to %d)\n"
+           "  --only     one workload: %s\n"
+           "  --repeat   runs per figure, of which the best is shown (default 3)\n"
+           "  --baseline another build of librhomallocmt, measured in a column of its own\n",
+           USAGE, MAX_THREAD_COUNTS, BENCH_MAX_THREADS, workload_names());
+}
+
+/* One line on stderr, so that the mistake is seen at once, ending with the
+ * hint that mends it (the usage when hint is NULL); status 2. */
+__attribute__((format(printf, 2, 3))) static int usage_error(const char *hint, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fprintf(stderr, "rhomalloc_bench: ");
+    vfprintf(stderr, format, args);
+    va_end(args);
+    fprintf(stderr, " (%s)\n", hint ? hint : USAGE);
+    return 2;
+}
+
+/* "1,2,4,8" into counts; 0 when there are too many, or an item is not a
+ * number from 1 to BENCH_MAX_THREADS (the workloads' per-thread arrays). */
+static int parse_thread_counts(const char *list, int counts[MAX_THREAD_COUNTS])
+{
+    int n = 0;
+    const char *p = list;
+    for (;;) {
+        char *end;
+        long v = strtol(p, &end, 10);
+        if (end == p || v < 1 || v > BENCH_MAX_THREADS || n == MAX_THREAD_COUNTS || (*end != ',' && *end != '\0'))
+            return 0;
+        counts[n++] = (int)v;
+        if (*end == '\0')
+            return n;
+        p = end + 1;
+    }
+}
+
 static int compare_double(const void *a, const void *b)
 {
     double x = *(const double *)a, y = *(const double *)b;
@@ -106,31 +172,47 @@ static int compare_double(const void *a, const void *b)
 int main(int argc, char **argv)
 {
     if (argc == 4 && strcmp(argv[1], "--run") == 0) {
-        for (const Workload *w = bench_workloads; w->name; w++)
-            if (strcmp(w->name, argv[2]) == 0) {
-                /* The first pass warms the allocator up (first touch of its
-                 * memory, page faults); the second one is measured. */
-                w->run(atoi(argv[3]));
-                printf("%.0f\n", w->run(atoi(argv[3])));
-                return 0;
-            }
-        return 2;
+        const Workload *w = find_workload(argv[2]);
+        int threads[MAX_THREAD_COUNTS];
+        if (!w || parse_thread_counts(argv[3], threads) != 1)
+            return 2;
+        /* The first pass warms the allocator up (first touch of its
+         * memory, page faults); the second one is measured. */
+        w->run(threads[0]);
+        printf("%.0f\n", w->run(threads[0]));
+        return 0;
     }
     int counts[MAX_THREAD_COUNTS] = {1, 2, 4, 8}, ncounts = 4;
     const char *only = NULL;
     int repeat = 3;
     const char *baseline = NULL;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (strcmp(argv[i], "--threads") == 0) {
-            ncounts = 0;
-            for (char *t = strtok(argv[i + 1], ","); t && ncounts < MAX_THREAD_COUNTS; t = strtok(NULL, ","))
-                counts[ncounts++] = atoi(t);
-        } else if (strcmp(argv[i], "--only") == 0) {
-            only = argv[i + 1];
-        } else if (strcmp(argv[i], "--repeat") == 0) {
-            repeat = atoi(argv[i + 1]) > 0 ? atoi(argv[i + 1]) : 1;
-        } else if (strcmp(argv[i], "--baseline") == 0) {
-            baseline = argv[i + 1];
+    /* Every option is checked before anything is measured: a mistyped
+     * command line must not start the whole run, which takes minutes. */
+    for (int i = 1; i < argc; i++) {
+        const char *option = argv[i];
+        if (strcmp(option, "--help") == 0) {
+            print_help();
+            return 0;
+        }
+        if (strcmp(option, "--threads") != 0 && strcmp(option, "--only") != 0 && strcmp(option, "--repeat") != 0 &&
+            strcmp(option, "--baseline") != 0)
+            return usage_error(NULL, "unknown option '%s'", option);
+        if (i + 1 == argc)
+            return usage_error(NULL, "%s needs a value", option);
+        char *value = argv[++i];
+        if (strcmp(option, "--threads") == 0) {
+            ncounts = parse_thread_counts(value, counts);
+            if (ncounts == 0)
+                return usage_error("at most " TEXT(MAX_THREAD_COUNTS) " counts, each 1 to " TEXT(BENCH_MAX_THREADS),
+                                   "bad thread counts '%s'", value);
+        } else if (strcmp(option, "--only") == 0) {
+            if (!find_workload(value))
+                return usage_error(workload_names(), "unknown workload '%s'", value);
+            only = value;
+        } else if (strcmp(option, "--repeat") == 0) {
+            repeat = atoi(value) > 0 ? atoi(value) : 1;
+        } else {
+            baseline = value;
         }
     }
     char self[512];

@@ -10,8 +10,6 @@
 
 #include "workloads.h"
 
-#define MAX_THREADS 64
-
 static double now(void)
 {
     struct timespec ts;
@@ -37,7 +35,7 @@ static void touch(void *p, size_t n)
 typedef void *(*Body)(void *);
 static double run_threads(int n, Body body, void **args)
 {
-    pthread_t t[MAX_THREADS];
+    pthread_t t[BENCH_MAX_THREADS];
     double start = now();
     for (int i = 0; i < n; i++)
         pthread_create(&t[i], NULL, body, args[i]);
@@ -73,7 +71,7 @@ static void *larson_thread(void *arg)
 static double larson(int threads)
 {
     LarsonArg *args = calloc((size_t)threads, sizeof *args);
-    void *argv[MAX_THREADS];
+    void *argv[BENCH_MAX_THREADS];
     for (int i = 0; i < threads; i++) {
         args[i].seed = 0x1234567u + (uint64_t)i * 7919;
         argv[i] = &args[i];
@@ -143,8 +141,8 @@ static double xmalloc_pc(int threads)
 {
     int pairs = threads < 2 ? 1 : threads / 2;
     XmQueue *queues = calloc((size_t)pairs, sizeof *queues);
-    void *argv[MAX_THREADS];
-    Body bodies[MAX_THREADS];
+    void *argv[BENCH_MAX_THREADS];
+    Body bodies[BENCH_MAX_THREADS];
     for (int i = 0; i < pairs; i++) {
         pthread_mutex_init(&queues[i].lock, NULL);
         pthread_cond_init(&queues[i].change, NULL);
@@ -152,7 +150,7 @@ static double xmalloc_pc(int threads)
         bodies[2 * i] = xm_producer, bodies[2 * i + 1] = xm_consumer;
     }
     /* One thread: the producer and the consumer alternate on it. */
-    pthread_t t[MAX_THREADS];
+    pthread_t t[BENCH_MAX_THREADS];
     double start = now();
     if (threads == 1) {
         XmQueue *q = &queues[0];
@@ -199,7 +197,7 @@ static void *cs_thread(void *arg)
 
 static double cache_scratch(int threads)
 {
-    void *argv[MAX_THREADS];
+    void *argv[BENCH_MAX_THREADS];
     for (int i = 0; i < threads; i++)
         argv[i] = malloc(8);
     double seconds = run_threads(threads, cs_thread, argv);
@@ -231,7 +229,7 @@ static void *churn_thread(void *arg)
 
 static double churn(int threads)
 {
-    void *argv[MAX_THREADS];
+    void *argv[BENCH_MAX_THREADS];
     for (int i = 0; i < threads; i++)
         argv[i] = (void *)(uintptr_t)(i + 1);
     double seconds = run_threads(threads, churn_thread, argv);
@@ -259,7 +257,7 @@ static void *grow_thread(void *arg)
 
 static double realloc_growth(int threads)
 {
-    void *argv[MAX_THREADS] = {0};
+    void *argv[BENCH_MAX_THREADS] = {0};
     double seconds = run_threads(threads, grow_thread, argv);
     return (double)GROW_BUFFERS * (GROW_LIMIT / GROW_STEP + 1) * threads / seconds;
 }
