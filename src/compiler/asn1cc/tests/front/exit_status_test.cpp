@@ -17,9 +17,10 @@ struct StatusCase {
     // The text the README shows in the row: the assignments of a module,
     // or, when args is set, a piece of the command line.
     const char* shown;
-    // A line of the output.
+    // Text the output holds.
     const char* message;
-    // The module m.asn holds; by default the assignments shown.
+    // The assignments of the module m.asn: by default those shown; "" for
+    // no module.
     const char* assignments = nullptr;
     // The arguments; by default -i m.asn -m ber cc.
     std::vector<std::string> args = {};
