@@ -13,6 +13,10 @@
 
 #include "run_program.h"
 
+#ifndef CODARACLI_EMULATOR
+#define CODARACLI_EMULATOR
+#endif
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,7 +31,17 @@ protected:
         EXPECT_EQ(system(command.c_str()), 0);
     }
 
-    ProgramResult Run(const std::vector<std::string>& args) { return RunProgram(CODARACLI_PATH, args, dir_); }
+    // A cross build runs codaracli through the emulator it was given.
+    ProgramResult Run(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> command = {CODARACLI_EMULATOR};
+        if (command.empty()) {
+            return RunProgram(CODARACLI_PATH, args, dir_);
+        }
+        command.push_back(CODARACLI_PATH);
+        command.insert(command.end(), args.begin(), args.end());
+        return RunProgram(command[0], std::vector<std::string>(command.begin() + 1, command.end()), dir_);
+    }
 
     void Write(const std::string& name, const std::string& text)
     {
