@@ -2,6 +2,8 @@
 // expansion and generation passes.
 #include "syntax/module.h"
 
+#include <unordered_set>
+
 Module::Module()
     : berArcs{{"basic-encoding", "1"}},
       derArcs{{"ber-derived", "2"}, {"distinguished-encoding", "1"}},
@@ -135,31 +137,54 @@ Ret Module::ProcessAssign(Token* token, std::pair<bool, AsnMethod>& method)
         ASN_LOG(RET_UNEXPECTED_ELEMENT, "No assignments");
         return RET_UNEXPECTED_ELEMENT;
     }
+    // Every reference a module defines names one thing: the lookup tables
+    // keep the first assignment of a name, so a second one would otherwise
+    // vanish without a word. Modules apart may reuse a name (the first
+    // module's definition is the one used).
+    std::unordered_set<std::string> assigned;
     Tokens children(*token);
     for (Token child = children.Next(); child.rule; child = children.Next()) {
         std::string text = TokTextTrimmed(child);
         Ret r = RET_LIMIT_EXCEEDED;
+        const char* kind = nullptr;
+        const SyntaxHashable* added = nullptr;
         switch (child.RuleId()) {
         case RULE_TypeAssignment:
             r = AppendAssign(types, [&](TypeAssign& a) { return a.FromToken(child, id, tagMode, method); });
+            kind = "type";
+            added = &types.back();
             break;
         case RULE_ValueAssignment:
             r = AppendAssign(values, [&](ValueAssign& a) { return a.FromToken(child, id, method); });
+            kind = "value";
+            added = &values.back();
             break;
         case RULE_ObjectClassAssignment:
             r = AppendAssign(classes, [&](ClassAssign& a) { return a.FromToken(child, id); });
+            kind = "class";
+            added = &classes.back();
             break;
         case RULE_ObjectSetAssignment:
             r = AppendAssign(objectSets, [&](ObjectSetAssign& a) { return a.FromToken(child, id); });
+            kind = "object set";
+            added = &objectSets.back();
             break;
         case RULE_ObjectAssignment:
             r = AppendAssign(objects, [&](ObjectAssign& a) { return a.FromToken(child, id); });
+            kind = "object";
+            added = &objects.back();
             break;
         case RULE_ParameterizedAssignment:
             r = AppendAssign(paramTypes, [&](ParamAssign& a) { return a.FromToken(child, id, tagMode); });
+            kind = "parameterised type";
+            added = &paramTypes.back();
             break;
         default:
             break;
+        }
+        if (r == RET_OK && added != nullptr && !assigned.insert(added->TypeKey()).second) {
+            ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate %s name: %s", kind, added->TypeKey().c_str());
+            r = RET_GRAMMAR_ERROR;
         }
         if (r != RET_OK) {
             ASN_LOG(r, "Failed to parse assignments: %s", text.c_str());

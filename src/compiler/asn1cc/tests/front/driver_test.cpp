@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <regex>
 
-#include "run_program.h"
+#include "cli_fixture.h"
 
 namespace {
 
@@ -48,29 +49,7 @@ const char CC_HELP[] =
     "    --static-array  Define arrays using static array. Dynamic array are used by default.\n"
     "    --prefix        Add prefix to files and types.\n";
 
-class DriverTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = MakeTempDir();
-        ASSERT_FALSE(dir_.empty());
-    }
-    void TearDown() override
-    {
-        // Best effort: the directory only ever holds small test inputs.
-        std::string command = "rm -rf '" + dir_ + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-    }
-
-    ProgramResult Run(const std::vector<std::string>& args) { return RunProgram(CODARACLI_PATH, args, dir_); }
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    }
-
-    std::string dir_;
-};
+class DriverTest : public CliTest {};
 
 TEST_F(DriverTest, VersionAndHelpTexts)
 {
@@ -176,6 +155,57 @@ TEST_F(DriverTest, RepeatedIdentifiersInOneListAreRefused)
         EXPECT_NE(r.out.find(std::string(c.message) + "\n"), std::string::npos) << c.type << "\n" << r.out;
         EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.type;
         EXPECT_NE(access((dir_ + "/exports").c_str(), F_OK), 0) << c.type;
+    }
+}
+
+TEST_F(DriverTest, NameAssignedTwiceInOneModuleIsRefused)
+{
+    // The lookup tables keep one assignment per name, so the second would
+    // be dropped unseen; the message names the kind of the repeat.
+    const char CLASS[] = "C ::= CLASS { &id INTEGER } WITH SYNTAX { ID &id }\n";
+    const struct {
+        std::string assignments;
+        const char* message;
+    } cases[] = {
+        {"A ::= INTEGER\nA ::= BOOLEAN", "Duplicate type name: A"},
+        {"A ::= INTEGER\nA ::= INTEGER", "Duplicate type name: A"},
+        {"v INTEGER ::= 1\nv INTEGER ::= 2", "Duplicate value name: v"},
+        {std::string(CLASS) + "C ::= CLASS { &id BOOLEAN }", "Duplicate class name: C"},
+        {std::string(CLASS) + "o C ::= { ID 1 }\no C ::= { ID 2 }", "Duplicate object name: o"},
+        {std::string(CLASS) + "S C ::= { { ID 1 } }\nS C ::= { { ID 2 } }", "Duplicate object set name: S"},
+        {"P { X } ::= SEQUENCE { a X }\nP { X } ::= SEQUENCE { b X }", "Duplicate parameterised type name: P"},
+        // One name space for every kind of reference.
+        {std::string(CLASS) + "A ::= INTEGER\nA ::= CLASS { &id BOOLEAN }", "Duplicate class name: A"},
+        {"A ::= INTEGER\nA { X } ::= SEQUENCE { a X }", "Duplicate parameterised type name: A"},
+        {"T ::= INTEGER\nU ::= T\nT ::= INTEGER (0..7)", "Duplicate type name: T"},
+    };
+    for (const auto& c : cases) {
+        Write("twice.asn", "Twice DEFINITIONS AUTOMATIC TAGS ::= BEGIN\n" + c.assignments + "\nEND\n");
+        ProgramResult r = Run({"-i", "twice.asn", "-m", "ber", "cc", "--values"});
+        EXPECT_EQ(r.status, 8) << c.assignments << "\n" << r.out;
+        EXPECT_NE(r.out.find(std::string(c.message) + "\n"), std::string::npos) << c.assignments << "\n" << r.out;
+        EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.assignments;
+        EXPECT_FALSE(Exists("exports")) << c.assignments;
+    }
+
+    // Modules apart may each define a name: the first module's is used,
+    // whether they share a file or are merged from two.
+    const char FIRST[] = "First DEFINITIONS ::= BEGIN A ::= INTEGER v INTEGER ::= 1 END\n";
+    const char SECOND[] = "Second DEFINITIONS ::= BEGIN A ::= BOOLEAN w INTEGER ::= 2 END\n";
+    Write("both.asn", std::string(FIRST) + SECOND);
+    Write("second.asn", SECOND);
+    Write("first.asn", FIRST);
+    const std::vector<std::vector<std::string>> runs = {
+        {"-i", "both.asn", "-m", "ber", "cc"},
+        {"-i", "first.asn", "second.asn", "-m", "ber", "--merge", "both", "cc"},
+    };
+    for (const auto& args : runs) {
+        ProgramResult r = Run(args);
+        EXPECT_EQ(r.status, 0) << args[1] << "\n" << r.out;
+        std::ifstream header(dir_ + "/exports/both/codec_interfaces.h");
+        std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("typedef int64_t A;"), std::string::npos) << args[1] << "\n" << text;
+        EXPECT_EQ(system(("rm -rf '" + dir_ + "/exports'").c_str()), 0);
     }
 }
 

@@ -50,7 +50,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execvp(program.c_str(), argv.data());
         _exit(127);
     }
     ProgramResult result;

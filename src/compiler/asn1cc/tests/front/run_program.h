@@ -11,7 +11,8 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs program with args in directory workDir, standard input /dev/null.
+// Runs program (looked up in PATH when it holds no slash) with args in
+// directory workDir, standard input /dev/null.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workDir);
 
