@@ -16,3 +16,34 @@ if(KIT_AARCH64)
             -I${PROJECT_SOURCE_DIR}/include/trovec -I${PROJECT_SOURCE_DIR}/include
             ${CMAKE_CURRENT_LIST_DIR}/tests/version_headers.c)
 endif()
+
+# Every public header in each C and C++ mode, as a program built with
+# -Werror includes them: with the configured compilers, and with clang (for
+# AArch64 at its default target; skipped where clang is not installed).
+# Compiling is the test.
+if(NOT KIT_SANITIZE)
+  set(header_includes ${PROJECT_SOURCE_DIR}/include)
+  set(clang clang)
+  set(clangxx clang++)
+  if(KIT_AARCH64)
+    list(APPEND header_includes ${PROJECT_SOURCE_DIR}/include/trovec)
+    list(APPEND clang --target=aarch64-linux-gnu)
+    list(APPEND clangxx --target=aarch64-linux-gnu)
+  endif()
+  set(header_sources ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers.c
+                     ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers_codara.c)
+  foreach(name kit_header_modes kit_header_modes_clang)
+    if(name STREQUAL "kit_header_modes")
+      set(cc ${CMAKE_C_COMPILER})
+      set(cxx ${CMAKE_CXX_COMPILER})
+    else()
+      set(cc ${clang})
+      set(cxx ${clangxx})
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND} "-DCC=${cc}" "-DCXX=${cxx}" "-DINCLUDES=${header_includes}"
+        "-DSOURCES=${header_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tests/check-header-modes.cmake)
+  endforeach()
+  set_tests_properties(kit_header_modes_clang PROPERTIES
+    SKIP_REGULAR_EXPRESSION "skipped: clang is not installed")
+endif()
