@@ -307,9 +307,9 @@ typedef enum {
 
 /* Shuffle controls of the 32-bit shuffles within 128-bit lanes, as x86
  * spells them: one letter per result element, highest first, naming the
- * source element (A lowest), so _MM_PERM_DCBA (0xE4) is the identity. */
-/* Commas only separate the groups: C90 and C++98 take no comma after the
- * last enumerator. */
+ * source element (A lowest), so _MM_PERM_DCBA (0xE4) is the identity.
+ * The macros put commas only between enumerators: C90 and C++98 take none
+ * after the last. */
 #define TV_PERM1_(p, v) _MM_PERM_##p##A = 4 * (v), _MM_PERM_##p##B = 4 * (v) + 1, \
                         _MM_PERM_##p##C = 4 * (v) + 2, _MM_PERM_##p##D = 4 * (v) + 3
 #define TV_PERM2_(p, v) TV_PERM1_(p##A, 4 * (v)), TV_PERM1_(p##B, 4 * (v) + 1), \
