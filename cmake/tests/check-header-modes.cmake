@@ -1,7 +1,7 @@
 # The public headers in every language mode: the sources are compiled
-# (syntax only) in each C mode and, with -x c++, each C++ mode that GCC 12
-# and clang 14 accept, with -Wall -Wextra -Wpedantic -Werror, the headers
-# found through -I as pkg-config gives it. A project built that strictly
+# (syntax only) in each C mode GCC 12 and clang 14 accept and, with
+# -x c++, each ISO C++ mode and gnu++98, with -Wall -Wextra -Wpedantic
+# -Werror, the headers found through -I as pkg-config gives it. A project built that strictly
 # stops at any diagnostic from the kit's headers; the compiler's own headers
 # are spared such diagnostics as system headers, the kit's are not.
 # Run as: cmake "-DCC=<driver;args>" "-DCXX=<driver;args>"
