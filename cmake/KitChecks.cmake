@@ -16,3 +16,35 @@ if(KIT_AARCH64)
             -I${PROJECT_SOURCE_DIR}/include/trovec -I${PROJECT_SOURCE_DIR}/include
             ${CMAKE_CURRENT_LIST_DIR}/tests/version_headers.c)
 endif()
+
+# Every public header in each C and C++ mode, as a program built with
+# -Werror includes them: with the configured compilers, and in the AArch64
+# build also with clang at its default target (skipped where clang is not
+# installed; the headers other than libtrovec's are the same text natively).
+# Compiling is the test.
+if(NOT KIT_SANITIZE)
+  set(header_includes ${PROJECT_SOURCE_DIR}/include)
+  set(header_tests kit_header_modes)
+  if(KIT_AARCH64)
+    list(APPEND header_includes ${PROJECT_SOURCE_DIR}/include/trovec)
+    list(APPEND header_tests kit_header_modes_clang)
+  endif()
+  set(header_sources ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers.c
+                     ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers_codara.c)
+  foreach(name ${header_tests})
+    if(name STREQUAL "kit_header_modes")
+      set(cc ${CMAKE_C_COMPILER})
+      set(cxx ${CMAKE_CXX_COMPILER})
+    else()
+      set(cc clang --target=aarch64-linux-gnu)
+      set(cxx clang++ --target=aarch64-linux-gnu)
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND} "-DCC=${cc}" "-DCXX=${cxx}" "-DINCLUDES=${header_includes}"
+        "-DSOURCES=${header_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tests/check-header-modes.cmake)
+  endforeach()
+  if(KIT_AARCH64)
+    set_tests_properties(kit_header_modes_clang PROPERTIES
+      SKIP_REGULAR_EXPRESSION "skipped: clang is not installed")
+  endif()
+endif()

@@ -8,6 +8,17 @@
 #ifndef TROVEC_ALL_H
 #define TROVEC_ALL_H
 
+/* The x86 prototypes type 64-bit integers long long, as x86 code expects,
+ * which ISO C90 and C++98 lack: strict builds in those modes (-Wpedantic,
+ * -Wlong-long) would warn at every such declaration, where the compiler's
+ * own x86 headers are silent as system headers. Only that diagnostic is
+ * silenced, and only in this text: long long in the caller's code still
+ * warns, and every other warning the headers might draw still shows.
+ * __extension__ on each declaration would not do: g++ ignores it for long
+ * long in C++98. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wlong-long"
+
 #include "trovec_types.h"
 
 #ifdef __cplusplus
@@ -112,5 +123,7 @@ extern "C" {
 #ifdef __cplusplus
 }
 #endif
+
+#pragma GCC diagnostic pop
 
 #endif

@@ -307,14 +307,16 @@ typedef enum {
 
 /* Shuffle controls of the 32-bit shuffles within 128-bit lanes, as x86
  * spells them: one letter per result element, highest first, naming the
- * source element (A lowest), so _MM_PERM_DCBA (0xE4) is the identity. */
+ * source element (A lowest), so _MM_PERM_DCBA (0xE4) is the identity.
+ * The macros put commas only between enumerators: C90 and C++98 take none
+ * after the last. */
 #define TV_PERM1_(p, v) _MM_PERM_##p##A = 4 * (v), _MM_PERM_##p##B = 4 * (v) + 1, \
-                        _MM_PERM_##p##C = 4 * (v) + 2, _MM_PERM_##p##D = 4 * (v) + 3,
-#define TV_PERM2_(p, v) TV_PERM1_(p##A, 4 * (v)) TV_PERM1_(p##B, 4 * (v) + 1) \
-                        TV_PERM1_(p##C, 4 * (v) + 2) TV_PERM1_(p##D, 4 * (v) + 3)
-#define TV_PERM3_(p, v) TV_PERM2_(p##A, 4 * (v)) TV_PERM2_(p##B, 4 * (v) + 1) \
-                        TV_PERM2_(p##C, 4 * (v) + 2) TV_PERM2_(p##D, 4 * (v) + 3)
-typedef enum { TV_PERM3_(A, 0) TV_PERM3_(B, 1) TV_PERM3_(C, 2) TV_PERM3_(D, 3) } _MM_PERM_ENUM;
+                        _MM_PERM_##p##C = 4 * (v) + 2, _MM_PERM_##p##D = 4 * (v) + 3
+#define TV_PERM2_(p, v) TV_PERM1_(p##A, 4 * (v)), TV_PERM1_(p##B, 4 * (v) + 1), \
+                        TV_PERM1_(p##C, 4 * (v) + 2), TV_PERM1_(p##D, 4 * (v) + 3)
+#define TV_PERM3_(p, v) TV_PERM2_(p##A, 4 * (v)), TV_PERM2_(p##B, 4 * (v) + 1), \
+                        TV_PERM2_(p##C, 4 * (v) + 2), TV_PERM2_(p##D, 4 * (v) + 3)
+typedef enum { TV_PERM3_(A, 0), TV_PERM3_(B, 1), TV_PERM3_(C, 2), TV_PERM3_(D, 3) } _MM_PERM_ENUM;
 #undef TV_PERM1_
 #undef TV_PERM2_
 #undef TV_PERM3_
