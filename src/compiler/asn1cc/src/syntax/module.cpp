@@ -121,11 +121,19 @@ Ret Module::ParseImports(Token& token)
 
 namespace {
 
+// The assignment last appended and the kind of reference it defines, for
+// the check of names assigned twice.
+struct Appended {
+    const char* kind = nullptr;
+    const SyntaxHashable* entry = nullptr;
+};
+
 // Appends a default element to vec and reads the child into it.
 template <class T, class Read>
-Ret AppendAssign(std::vector<T>& vec, Read read)
+Ret AppendAssign(std::vector<T>& vec, const char* kind, Appended& appended, Read read)
 {
     vec.emplace_back();
+    appended = {kind, &vec.back()};
     return read(vec.back());
 }
 
@@ -146,44 +154,34 @@ Ret Module::ProcessAssign(Token* token, std::pair<bool, AsnMethod>& method)
     for (Token child = children.Next(); child.rule; child = children.Next()) {
         std::string text = TokTextTrimmed(child);
         Ret r = RET_LIMIT_EXCEEDED;
-        const char* kind = nullptr;
-        const SyntaxHashable* added = nullptr;
+        Appended added;
         switch (child.RuleId()) {
         case RULE_TypeAssignment:
-            r = AppendAssign(types, [&](TypeAssign& a) { return a.FromToken(child, id, tagMode, method); });
-            kind = "type";
-            added = &types.back();
+            r = AppendAssign(types, "type", added,
+                             [&](TypeAssign& a) { return a.FromToken(child, id, tagMode, method); });
             break;
         case RULE_ValueAssignment:
-            r = AppendAssign(values, [&](ValueAssign& a) { return a.FromToken(child, id, method); });
-            kind = "value";
-            added = &values.back();
+            r = AppendAssign(values, "value", added, [&](ValueAssign& a) { return a.FromToken(child, id, method); });
             break;
         case RULE_ObjectClassAssignment:
-            r = AppendAssign(classes, [&](ClassAssign& a) { return a.FromToken(child, id); });
-            kind = "class";
-            added = &classes.back();
+            r = AppendAssign(classes, "class", added, [&](ClassAssign& a) { return a.FromToken(child, id); });
             break;
         case RULE_ObjectSetAssignment:
-            r = AppendAssign(objectSets, [&](ObjectSetAssign& a) { return a.FromToken(child, id); });
-            kind = "object set";
-            added = &objectSets.back();
+            r = AppendAssign(objectSets, "object set", added,
+                             [&](ObjectSetAssign& a) { return a.FromToken(child, id); });
             break;
         case RULE_ObjectAssignment:
-            r = AppendAssign(objects, [&](ObjectAssign& a) { return a.FromToken(child, id); });
-            kind = "object";
-            added = &objects.back();
+            r = AppendAssign(objects, "object", added, [&](ObjectAssign& a) { return a.FromToken(child, id); });
             break;
         case RULE_ParameterizedAssignment:
-            r = AppendAssign(paramTypes, [&](ParamAssign& a) { return a.FromToken(child, id, tagMode); });
-            kind = "parameterised type";
-            added = &paramTypes.back();
+            r = AppendAssign(paramTypes, "parameterised type", added,
+                             [&](ParamAssign& a) { return a.FromToken(child, id, tagMode); });
             break;
         default:
             break;
         }
-        if (r == RET_OK && added != nullptr && !assigned.insert(added->TypeKey()).second) {
-            ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate %s name: %s", kind, added->TypeKey().c_str());
+        if (r == RET_OK && added.entry != nullptr && !assigned.insert(added.entry->TypeKey()).second) {
+            ASN_LOG(RET_GRAMMAR_ERROR, "Duplicate %s name: %s", added.kind, added.entry->TypeKey().c_str());
             r = RET_GRAMMAR_ERROR;
         }
         if (r != RET_OK) {

@@ -50,6 +50,21 @@ protected:
 
     bool Exists(const std::string& name) const { return access((dir_ + "/" + name).c_str(), F_OK) == 0; }
 
+    // Removes a file or folder of the working directory, between runs.
+    void Remove(const std::string& name) { EXPECT_EQ(system(("rm -rf '" + dir_ + "/" + name + "'").c_str()), 0); }
+
+    // The run ended with status and printed message; a refused run (any
+    // status but 0) also printed no success and made no output folder.
+    void ExpectOutcome(const ProgramResult& r, int status, const std::string& message, const std::string& what)
+    {
+        EXPECT_EQ(r.status, status) << what << "\n" << r.out;
+        EXPECT_NE(r.out.find(message), std::string::npos) << what << "\n" << r.out;
+        if (status != 0) {
+            EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << what;
+            EXPECT_FALSE(Exists("exports")) << what;
+        }
+    }
+
     std::string dir_;
 };
 

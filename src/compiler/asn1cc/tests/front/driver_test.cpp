@@ -115,7 +115,7 @@ TEST_F(DriverTest, ModuleIdentifierNamingAnotherRuleIsRefused)
             std::string pair = std::string(id.rule) + " / " + method;
             if (std::string(id.rule) == method) {
                 EXPECT_EQ(r.status, 0) << pair << r.out;
-                EXPECT_EQ(system(("rm -rf '" + dir_ + "/exports'").c_str()), 0);
+                Remove("exports");
                 continue;
             }
             EXPECT_EQ(r.status, 12) << pair;
@@ -151,10 +151,7 @@ TEST_F(DriverTest, RepeatedIdentifiersInOneListAreRefused)
     for (const auto& c : cases) {
         Write("dup.asn", std::string("Dup DEFINITIONS AUTOMATIC TAGS ::= BEGIN\nT ::= ") + c.type + "\nEND\n");
         ProgramResult r = Run({"-i", "dup.asn", "-m", "uper", "cc", "--values", "--testcases"});
-        EXPECT_EQ(r.status, c.status) << c.type << "\n" << r.out;
-        EXPECT_NE(r.out.find(std::string(c.message) + "\n"), std::string::npos) << c.type << "\n" << r.out;
-        EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.type;
-        EXPECT_NE(access((dir_ + "/exports").c_str(), F_OK), 0) << c.type;
+        ExpectOutcome(r, c.status, std::string(c.message) + "\n", c.type);
     }
 }
 
@@ -182,10 +179,7 @@ TEST_F(DriverTest, NameAssignedTwiceInOneModuleIsRefused)
     for (const auto& c : cases) {
         Write("twice.asn", "Twice DEFINITIONS AUTOMATIC TAGS ::= BEGIN\n" + c.assignments + "\nEND\n");
         ProgramResult r = Run({"-i", "twice.asn", "-m", "ber", "cc", "--values"});
-        EXPECT_EQ(r.status, 8) << c.assignments << "\n" << r.out;
-        EXPECT_NE(r.out.find(std::string(c.message) + "\n"), std::string::npos) << c.assignments << "\n" << r.out;
-        EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.assignments;
-        EXPECT_FALSE(Exists("exports")) << c.assignments;
+        ExpectOutcome(r, 8, std::string(c.message) + "\n", c.assignments);
     }
 
     // Modules apart may each define a name: the first module's is used,
@@ -205,7 +199,7 @@ TEST_F(DriverTest, NameAssignedTwiceInOneModuleIsRefused)
         std::ifstream header(dir_ + "/exports/both/codec_interfaces.h");
         std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("typedef int64_t A;"), std::string::npos) << args[1] << "\n" << text;
-        EXPECT_EQ(system(("rm -rf '" + dir_ + "/exports'").c_str()), 0);
+        Remove("exports");
     }
 }
 

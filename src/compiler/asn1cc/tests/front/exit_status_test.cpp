@@ -183,14 +183,9 @@ TEST_F(ExitStatusTest, EveryExampleOfTheReadmeTableEndsWithItsStatus)
         if (args.empty()) {
             args = {"-i", "m.asn", "-m", "ber", "cc"};
         }
-        ProgramResult r = Run(args);
-        EXPECT_EQ(r.status, c.status) << c.shown << "\n" << r.out;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.shown << "\n" << r.out;
-        if (c.status != 0) {
-            EXPECT_EQ(r.out.find("Compiled successfully"), std::string::npos) << c.shown;
-            EXPECT_FALSE(Exists("exports")) << c.shown;
-        }
-        EXPECT_EQ(system(("rm -rf '" + dir_ + "/exports' '" + dir_ + "/m.asn'").c_str()), 0);
+        ExpectOutcome(Run(args), c.status, c.message, c.shown);
+        Remove("exports");
+        Remove("m.asn");
     }
 }
 
