@@ -14,16 +14,12 @@
 
 namespace {
 
-constexpr uint64_t kRMode[4] = {0, 2, 1, 3};  // nearest, down, up, toward zero
-
 __m128h Halves(std::initializer_list<uint16_t> lanes) {
   __m128h v{};
   int i = 0;
   for (uint16_t h : lanes) v.__u16[i++] = h;
   return v;
 }
-
-uint64_t WithDirection(uint64_t fpcr, int d) { return (fpcr & ~(3ull << 22)) | kRMode[d] << 22; }
 
 TEST(Half128Test, RoundingArgumentsReadBitsZeroToTwo) {
   // Lane 0 and complex number 0 are inexact in every operation below.

@@ -20,7 +20,6 @@
 namespace {
 
 enum Direction { kNearest, kDown, kUp, kTowardZero };
-constexpr uint64_t kRMode[4] = {0, 2, 1, 3};  // FPCR.RMode of each
 constexpr const char *kDirectionName[4] = {"nearest", "down", "up", "toward zero"};
 constexpr int kInputs = 65536;
 // Expected result "a quiet NaN" (any sign and payload).
@@ -56,9 +55,6 @@ uint32_t Expected(uint16_t h, Direction d) {
   return p < 1 ? low + 1u : low;
 }
 
-// FPCR with its rounding direction set to d, the rest as the caller's.
-uint64_t FpcrRounding(Direction d) { return (ReadFpcr() & ~(3ull << 22)) | kRMode[d] << 22; }
-
 // Expected results of every input under each direction, computed once.
 const std::vector<uint32_t> &Reference(Direction d) {
   static std::vector<uint32_t> table[4];
@@ -82,7 +78,7 @@ void ExpectCorrectlyRounded(const std::vector<Form> &forms) {
       std::vector<uint16_t> got(kInputs);
       int disturbed = 0;
       {
-        Fpcr rounding(FpcrRounding(static_cast<Direction>(d)));
+        Fpcr rounding(WithDirection(ReadFpcr(), d));
         form.sweep(got, disturbed);
       }
       EXPECT_EQ(disturbed, 0) << form.name << " under " << kDirectionName[d];
@@ -201,7 +197,7 @@ TEST(HalfRsqrtTest, NamedValues) {
   for (const Case &c : cases) {
     uint16_t got;
     {
-      Fpcr rounding(FpcrRounding(c.d));
+      Fpcr rounding(WithDirection(ReadFpcr(), c.d));
       got = _mm_rsqrt_ph(Block<__m128h>(c.a, 1)).__u16[0];
     }
     EXPECT_EQ(got, c.want) << std::hex << c.a << " under " << kDirectionName[c.d];

@@ -45,12 +45,6 @@ struct Form {
   std::function<Bytes(int)> call;
 };
 
-// FPCR with the direction x86 numbers d (nearest, down, up, toward zero).
-inline uint64_t WithDirection(uint64_t fpcr, int d) {
-  static const uint64_t kRMode[4] = {0, 2, 1, 3};
-  return (fpcr & ~(3ull << 22)) | kRMode[d] << 22;
-}
-
 // Under every caller direction: arguments 8 to 11 give the result of that
 // direction, every other argument (those x86 rejects included) the
 // caller's, and FPCR comes back unchanged.

@@ -18,6 +18,13 @@ inline uint64_t ReadFpcr() {
 }
 inline void WriteFpcr(uint64_t v) { __asm__ volatile("msr fpcr, %0" : : "r"(v)); }
 
+// fpcr with its rounding direction set to the one x86 numbers d (0
+// nearest, 1 down, 2 up, 3 toward zero), every other bit kept.
+inline uint64_t WithDirection(uint64_t fpcr, int d) {
+  static const uint64_t kRMode[4] = {0, 2, 1, 3};
+  return (fpcr & ~(3ull << 22)) | kRMode[d] << 22;
+}
+
 // FPCR set to v for the scope, the caller's value back at its end.
 class Fpcr {
  public:
