@@ -194,8 +194,11 @@ endif()
 
 # The 512-bit unit calls itself through hidden names: a program's own
 # definitions of the callees do not change its results.
+# (One compile, linked against each library.)
+add_library(trovec_binding512_obj OBJECT tests/unit/binding512.c)
+target_include_directories(trovec_binding512_obj PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
 foreach(build trovec trovec512)
-  add_executable(${build}_binding512 tests/unit/binding512.c)
+  add_executable(${build}_binding512 $<TARGET_OBJECTS:trovec_binding512_obj>)
   target_link_libraries(${build}_binding512 PRIVATE ${build})
   if(build STREQUAL "trovec512")
     kit_use_sve512(${build}_binding512)
@@ -271,9 +274,12 @@ endforeach()
 
 # Each library loads only at its own vector length: started at the other
 # one, it prints one line naming both lengths and exits non-zero.
-add_executable(trovec_load_check tests/unit/load_check.c)
+# (One compile, linked against each library.)
+add_library(trovec_load_check_obj OBJECT tests/unit/load_check.c)
+target_include_directories(trovec_load_check_obj PRIVATE ${CMAKE_SOURCE_DIR}/include/trovec)
+add_executable(trovec_load_check $<TARGET_OBJECTS:trovec_load_check_obj>)
 target_link_libraries(trovec_load_check PRIVATE trovec)
-add_executable(trovec512_load_check tests/unit/load_check.c)
+add_executable(trovec512_load_check $<TARGET_OBJECTS:trovec_load_check_obj>)
 target_link_libraries(trovec512_load_check PRIVATE trovec512)
 kit_use_sve512(trovec512_load_check)
 add_test(NAME trovec_load_check COMMAND trovec_load_check)
