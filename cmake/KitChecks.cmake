@@ -24,26 +24,21 @@ endif()
 # Compiling is the test.
 if(NOT KIT_SANITIZE)
   set(header_includes ${PROJECT_SOURCE_DIR}/include)
-  set(header_tests kit_header_modes)
   if(KIT_AARCH64)
     list(APPEND header_includes ${PROJECT_SOURCE_DIR}/include/trovec)
-    list(APPEND header_tests kit_header_modes_clang)
   endif()
   set(header_sources ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers.c
                      ${CMAKE_CURRENT_LIST_DIR}/tests/public_headers_codara.c)
-  foreach(name ${header_tests})
-    if(name STREQUAL "kit_header_modes")
-      set(cc ${CMAKE_C_COMPILER})
-      set(cxx ${CMAKE_CXX_COMPILER})
-    else()
-      set(cc clang --target=aarch64-linux-gnu)
-      set(cxx clang++ --target=aarch64-linux-gnu)
-    endif()
+  function(kit_add_header_modes_test name cc cxx)
     add_test(NAME ${name}
       COMMAND ${CMAKE_COMMAND} "-DCC=${cc}" "-DCXX=${cxx}" "-DINCLUDES=${header_includes}"
-        "-DSOURCES=${header_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tests/check-header-modes.cmake)
-  endforeach()
+        "-DSOURCES=${header_sources}"
+        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/check-header-modes.cmake)
+  endfunction()
+  kit_add_header_modes_test(kit_header_modes "${CMAKE_C_COMPILER}" "${CMAKE_CXX_COMPILER}")
   if(KIT_AARCH64)
+    kit_add_header_modes_test(kit_header_modes_clang "clang;--target=aarch64-linux-gnu"
+                              "clang++;--target=aarch64-linux-gnu")
     set_tests_properties(kit_header_modes_clang PROPERTIES
       SKIP_REGULAR_EXPRESSION "skipped: clang is not installed")
   endif()
