@@ -43,3 +43,13 @@ if(NOT KIT_SANITIZE)
       SKIP_REGULAR_EXPRESSION "skipped: clang is not installed")
   endif()
 endif()
+
+# The targets that gather other targets' files build alone with CMake's
+# default generator too (a build graph check: the compiles are stubbed).
+if(KIT_AARCH64 AND NOT KIT_SANITIZE)
+  add_test(NAME kit_makefiles_alone
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/makefiles_alone.sh
+      ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/makefiles_alone trovec_vl128 trovec_avx512
+      -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}")
+  set_tests_properties(kit_makefiles_alone PROPERTIES TIMEOUT 600)
+endif()

@@ -188,6 +188,13 @@ function(trovec_relocatable name libraries own bits)
     DEPENDS ${objects}
     COMMAND_EXPAND_LISTS VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${output})
+  # The command reads other targets' object files: only Ninja sees their
+  # rules from here, so name the targets too, or a Makefiles build of this
+  # target alone finds no rule for them.
+  add_dependencies(${name} ${libraries})
+  if(own)
+    add_dependencies(${name} ${name}_parts)
+  endif()
   set_property(TARGET ${name} PROPERTY TROVEC_OBJECT ${output})
 endfunction()
 
