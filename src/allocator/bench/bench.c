@@ -10,10 +10,11 @@
  * Usage: rhomalloc_bench [--threads 1,2,4,8] [--only name] [--repeat n] [--baseline lib.so]
  *        rhomalloc_bench --help
  *        rhomalloc_bench --run <workload> <threads>   (one measurement)
+ *        rhomalloc_bench --preloaded <lib.so>         (whether lib.so was preloaded)
  * --baseline adds a column for another build of librhomallocmt (an earlier
  * one, say), so that a change is measured before and after in one run. */
 #define _GNU_SOURCE
-#include <spawn.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,9 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "preload.h"
 #include "workloads.h"
-
-extern char **environ;
 
 typedef struct Allocator {
     const char *name;
@@ -32,6 +32,8 @@ typedef struct Allocator {
 } Allocator;
 
 #define MAX_ALLOCATORS 6
+#define RHOMALLOC 0
+#define BASELINE (MAX_ALLOCATORS - 1)
 #define MAX_WORKLOADS 8
 #define MAX_THREAD_COUNTS 8
 
@@ -55,47 +57,24 @@ static const char *find_library(const char *file)
 /* Runs one measurement in a child process with the allocator preloaded. */
 static double measure(const char *self, const Allocator *a, const char *workload, int threads)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
     char threads_text[16];
     snprintf(threads_text, sizeof threads_text, "%d", threads);
     char *argv[] = {(char *)self, "--run", (char *)workload, threads_text, NULL};
-    int n = 0;
-    while (environ[n])
-        n++;
-    char **env = calloc((size_t)n + 2, sizeof *env);
-    int e = 0;
-    for (int i = 0; i < n; i++)
-        if (strncmp(environ[i], "LD_PRELOAD=", 11) != 0)
-            env[e++] = environ[i];
-    char preload[600];
-    if (a->library) {
-        snprintf(preload, sizeof preload, "LD_PRELOAD=%s", a->library);
-        env[e++] = preload;
-    }
-    env[e] = NULL;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_t pid;
-    int rc = posix_spawn(&pid, self, &actions, NULL, argv, env);
-    posix_spawn_file_actions_destroy(&actions);
-    free(env);
-    close(fds[1]);
+    int out;
+    const char *why;
+    pid_t pid = preload_spawn(self, a->library, argv, 0, &out, &why);
+    if (pid < 0)
+        return -1;
     double result = -1;
-    if (rc == 0) {
-        char buf[64] = {0};
-        ssize_t got = read(fds[0], buf, sizeof buf - 1);
-        if (got > 0)
-            result = atof(buf);
-        int status;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            result = -1;
-    }
-    close(fds[0]);
+    char buf[64] = {0};
+    ssize_t got = read(out, buf, sizeof buf - 1);
+    if (got > 0)
+        result = atof(buf);
+    int status;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        result = -1;
+    close(out);
     return result;
 }
 
@@ -182,6 +161,8 @@ int main(int argc, char **argv)
         printf("%.0f\n", w->run(threads[0]));
         return 0;
     }
+    if (argc == 3 && strcmp(argv[1], PRELOAD_CHECK_OPTION) == 0)
+        return preload_report(argv[2]);
     int counts[MAX_THREAD_COUNTS] = {1, 2, 4, 8}, ncounts = 4;
     const char *only = NULL;
     int repeat = 3;
@@ -210,7 +191,11 @@ int main(int argc, char **argv)
                 return usage_error(workload_names(), "unknown workload '%s'", value);
             only = value;
         } else if (strcmp(option, "--repeat") == 0) {
-            repeat = atoi(value) > 0 ? atoi(value) : 1;
+            char *end;
+            long v = strtol(value, &end, 10);
+            if (end == value || *end != '\0' || v < 1 || v > INT_MAX)
+                return usage_error("a whole number, 1 or more", "bad repeat count '%s'", value);
+            repeat = (int)v;
         } else {
             baseline = value;
         }
@@ -231,6 +216,23 @@ int main(int argc, char **argv)
     };
     for (int a = 2; a < MAX_ALLOCATORS; a++)
         allocators[a].present = allocators[a].library != NULL;
+    /* A column must measure the library it is named after, and a baseline
+     * that will not load is a mistake on the command line like any other. */
+    for (int a = 0; a < MAX_ALLOCATORS; a++) {
+        if (!allocators[a].present || !allocators[a].library)
+            continue;
+        const char *why = preload_problem(self, allocators[a].library);
+        if (!why)
+            continue;
+        if (a == BASELINE)
+            return usage_error("--baseline takes another build of librhomallocmt",
+                               "baseline '%s' cannot be preloaded: %s", baseline, why);
+        if (a == RHOMALLOC) {
+            fprintf(stderr, "rhomalloc_bench: librhomallocmt '%s' cannot be preloaded: %s\n", RHOMALLOC_LIBRARY, why);
+            return 1;
+        }
+        allocators[a].present = 0; /* an installed peer that will not load is as good as absent */
+    }
 
     printf("%-15s %3s", "workload", "thr");
     for (int a = 0; a < MAX_ALLOCATORS; a++)
