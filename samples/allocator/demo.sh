@@ -5,7 +5,7 @@
 set -euo pipefail
 native=$1 a64=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../src/allocator/preload.sh
+# shellcheck source=src/allocator/preload.sh
 . "$here/../../src/allocator/preload.sh"
 lib=$native/src/allocator/librhomallocmt.so
 sample=$native/src/allocator/rhomalloc_sample

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced (bash) by the allocator's demo and tests: how to have the dynamic
 # loader preload librhomallocmt from whatever folder the build is in.
 #

@@ -12,7 +12,7 @@ program=$1 lib=$2 sysroot=$3 src=$4 cross_cxx=$5
 shift 5
 [ "${1:-}" == "--" ] && shift
 qemu=("$@" -L "$sysroot")  # the last -L wins over one in the command
-# shellcheck source=../preload.sh
+# shellcheck source=src/allocator/preload.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
 
 if [ ! -f "$sysroot/.rhokit-packages" ]; then

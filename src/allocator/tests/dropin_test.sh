@@ -5,7 +5,7 @@
 # Usage: dropin_test.sh <librhomallocmt.so> <source dir>
 set -u
 lib=$1 src=$2
-# shellcheck source=../preload.sh
+# shellcheck source=src/allocator/preload.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
 preload_env "$lib" || exit 1
 preload_mapped "$lib" env "${preload[@]}" cat /proc/self/maps || exit 1

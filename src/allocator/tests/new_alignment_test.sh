@@ -10,7 +10,7 @@ read -r -a cxx <<< "$3"
 shift 3
 run=("$@")  # empty natively; the qemu command line in the cross build
 command -v "${cxx[0]}" >/dev/null || { echo "skip: ${cxx[0]} not installed"; exit $skip; }
-# shellcheck source=../preload.sh
+# shellcheck source=src/allocator/preload.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
