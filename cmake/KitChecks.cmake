@@ -53,3 +53,16 @@ if(KIT_AARCH64 AND NOT KIT_SANITIZE)
       -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}")
   set_tests_properties(kit_makefiles_alone PROPERTIES TIMEOUT 600)
 endif()
+
+# The scripts that run programs from the build, reached through a folder
+# whose name holds a space, as a checkout can be. They preload the
+# allocator, which AddressSanitizer's build does not make.
+if(NOT KIT_SANITIZE)
+  set(space_emulator)
+  if(CMAKE_CROSSCOMPILING)
+    set(space_emulator ${KIT_QEMU_SVE256})
+  endif()
+  add_test(NAME kit_space_in_path
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/space_in_path_test.sh
+      ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER} ${space_emulator})
+endif()

@@ -34,11 +34,13 @@ samples=(
   "avx2_stats|-mavx2 -mfma -mf16c -mpopcnt -mbmi|avx2 fma f16c popcnt bmi1"
   "avx512_hash|-mavx512f -mavx512bw -mavx512dq -mavx512vl -mpopcnt|avx512f avx512bw avx512dq avx512vl popcnt"
 )
-# How each is linked and run on AArch64: label | link arguments | qemu vector length.
+# How each is linked and run on AArch64: label | link arguments | qemu vector
+# length. The arguments are split at spaces, so they name no path: -l:<file>
+# finds the object in the -L folder as -l finds a library.
 runs=(
   "libtrovec|-ltrovec|256"
   "libtrovec512|-ltrovec512|512"
-  "trovec_avx512.o + libtrovec|$libdir/trovec_avx512.o -ltrovec|256"
+  "trovec_avx512.o + libtrovec|-l:trovec_avx512.o -ltrovec|256"
 )
 host_flags=" $(grep -m1 '^flags' /proc/cpuinfo 2>/dev/null | cut -d: -f2) "
 echo "AArch64 compiler: ${aarch64_cc[*]} ($lang)"

@@ -12,6 +12,8 @@ program=$1 lib=$2 sysroot=$3 src=$4 cross_cxx=$5
 shift 5
 [ "${1:-}" == "--" ] && shift
 qemu=("$@" -L "$sysroot")  # the last -L wins over one in the command
+# shellcheck source=src/allocator/preload.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
 
 if [ ! -f "$sysroot/.rhokit-packages" ]; then
   echo "skip: no arm64 programs in $sysroot (scripts/install-deps.sh unpacks them)"
@@ -33,11 +35,11 @@ need() {
 
 # run <guest program> <args...>: one emulated program, preloaded or not as
 # the caller of `same` decides.
-preload=()
+preloading=()
 run() {
   local exe=$1
   shift
-  "${qemu[@]}" "${preload[@]}" "$sysroot$exe" "$@"
+  "${qemu[@]}" "${preloading[@]}" "$sysroot$exe" "$@"
 }
 
 # same <name> <command...>: runs the command (which uses `run`) in $work on
@@ -48,11 +50,11 @@ same() {
   local name=$1
   shift
   local want got
-  preload=()
+  preloading=()
   want=$(cd "$work" && "$@" 2>&1; echo "status $?")
-  preload=(-E "LD_PRELOAD=$lib")
+  preloading=("${preload[@]}")
   got=$(cd "$work" && "$@" 2>&1; echo "status $?")
-  preload=()
+  preloading=()
   ran=$((ran + 1))
   if [[ $want != *"status 0" ]]; then
     echo "FAIL $name: fails without the allocator"
@@ -67,13 +69,9 @@ same() {
   fi
 }
 
-# Identical output proves nothing unless the loader really mapped the
-# allocator into the guest.
 need /bin/cat
-if ! "${qemu[@]}" -E "LD_PRELOAD=$lib" "$sysroot/bin/cat" /proc/self/maps | grep -qF "${lib##*/}"; then
-  echo "FAIL the guest does not map ${lib##*/} when it is preloaded"
-  exit 1
-fi
+preload_qemu "$lib" || exit 1
+preload_mapped "$lib" "${qemu[@]}" "${preload[@]}" "$sysroot/bin/cat" /proc/self/maps || exit 1
 
 case $program in
 coreutils)

@@ -5,6 +5,10 @@
 # Usage: dropin_test.sh <librhomallocmt.so> <source dir>
 set -u
 lib=$1 src=$2
+# shellcheck source=src/allocator/preload.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
+preload_env "$lib" || exit 1
+preload_mapped "$lib" env "${preload[@]}" cat /proc/self/maps || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0 ran=0
@@ -19,7 +23,7 @@ same() {
   fi
   local want got
   want=$(cd "$work" && "$@" 2>&1; echo "status $?")
-  got=$(cd "$work" && LD_PRELOAD=$lib "$@" 2>&1; echo "status $?")
+  got=$(cd "$work" && env "${preload[@]}" "$@" 2>&1; echo "status $?")
   ran=$((ran + 1))
   if [ "$want" == "$got" ]; then
     echo "ok   $name"
@@ -57,7 +61,7 @@ if command -v git >/dev/null 2>&1; then
     git log --stat && git gc -q && git fsck && git show HEAD~2 | tail -3
   }
   want=$(git_run plain 2>&1)
-  got=$(LD_PRELOAD=$lib bash -c "$(declare -f git_run); work=$work; git_run preloaded" 2>&1)
+  got=$(env "${preload[@]}" work="$work" bash -c "$(declare -f git_run); git_run preloaded" 2>&1)
   ran=$((ran + 1))
   if [ "$want" == "$got" ]; then echo "ok   git on a small repository"; else
     echo "FAIL git"; diff <(echo "$want") <(echo "$got") | head; failures=$((failures + 1)); fi
@@ -74,7 +78,7 @@ for cc in "g++ -x c++ -fpermissive" "clang"; do
     done
   }
   want=$(compile 2>&1)
-  got=$(LD_PRELOAD=$lib bash -c "$(declare -f compile); src=$src; cc='$cc'; compile" 2>&1)
+  got=$(env "${preload[@]}" src="$src" cc="$cc" bash -c "$(declare -f compile); compile" 2>&1)
   ran=$((ran + 1))
   if [ "$want" == "$got" ]; then echo "ok   ${cc%% *} compiles of project files"; else
     echo "FAIL ${cc%% *}"; diff <(echo "$want") <(echo "$got") | head; failures=$((failures + 1)); fi

@@ -10,13 +10,17 @@ read -r -a cxx <<< "$3"
 shift 3
 run=("$@")  # empty natively; the qemu command line in the cross build
 command -v "${cxx[0]}" >/dev/null || { echo "skip: ${cxx[0]} not installed"; exit $skip; }
+# shellcheck source=src/allocator/preload.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../preload.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "${cxx[@]}" -O2 "$src" -o "$work/new_alignment" || { echo "FAIL: ${cxx[*]} cannot build the program"; exit 1; }
 if [ ${#run[@]} -eq 0 ]; then
-  preloaded=(env LD_PRELOAD="$lib" "$work/new_alignment")
+  preload_env "$lib" || exit 1
+  preloaded=(env "${preload[@]}" "$work/new_alignment")
 else
-  preloaded=("${run[@]}" -E LD_PRELOAD="$lib" "$work/new_alignment")
+  preload_qemu "$lib" || exit 1
+  preloaded=("${run[@]}" "${preload[@]}" "$work/new_alignment")
 fi
 failures=0
 for i in 1 2 3; do

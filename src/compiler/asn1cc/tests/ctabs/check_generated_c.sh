@@ -19,12 +19,14 @@ fi
 flags="-std=c11 -Wall -Wextra -Werror"
 check_with() {
     compiler=$1
-    objects=""
+    # The objects collect in the arguments, the one list sh keeps each path
+    # of intact, whatever characters the build folder's name holds.
+    set --
     for dir in "$work"/exports/*/; do
         for file in "$dir"*.c; do
             object="$work/$(basename "$dir")-$(basename "$file" .c)-$compiler.o"
             "$compiler" $flags -fPIC -I"$dir" -I"$runtime" -c "$file" -o "$object"
-            objects="$objects $object"
+            set -- "$@" "$object"
         done
         # The test-case template must expand to a valid table.
         for header in "$dir"*codec_testcases.h; do
@@ -35,7 +37,7 @@ check_with() {
         done
     done
     # Every output in one program: only the interface's globals are shared.
-    "$compiler" -shared $objects -o "$work/all-outputs-$compiler.so"
+    "$compiler" -shared "$@" -o "$work/all-outputs-$compiler.so"
     for checker in "$src"/layout/*.c; do
         exe="$work/$(basename "$checker" .c)-$compiler"
         "$compiler" $flags -I"$work/exports" -I"$runtime" "$checker" -o "$exe"
