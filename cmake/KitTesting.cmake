@@ -58,6 +58,12 @@ endfunction()
 # inputs are absent; it only prints why and is reported as skipped.
 function(kit_add_skipped_test name)
   string(REPLACE ";" ", " files "${ARGN}")
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${files} not found")
+  kit_add_test_skipped_because(${name} "${files} not found")
+endfunction()
+
+# kit_add_test_skipped_because(<name> <reason>): a stand-in for a test that
+# cannot be built here, so that ctest still lists it, as skipped, with why.
+function(kit_add_test_skipped_because name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${reason}")
   set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
 endfunction()
