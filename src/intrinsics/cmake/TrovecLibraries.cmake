@@ -98,6 +98,13 @@ set(TROVEC_COMMON_FLAGS
   # own body.
   -fno-ipa-icf
   -fno-strict-aliasing
+  # GCC 12 turns a switch that returns SVE predicate constants (tv_pg256
+  # and kin, once -Os leaves a helper taking the lane width uninlined)
+  # into a lookup table holding one byte per lane instead of the
+  # predicate's bits, so the predicates come out wrong. The optimised
+  # build types inline those helpers with a constant width; -Os needs the
+  # conversion off.
+  $<$<CONFIG:MinSizeRel>:-fno-tree-switch-conversion>
   -Wall -Werror=implicit-function-declaration)
 
 # trovec_objects(<target> <vector bits> <march> <TV_BUILD_512> <sources...>)
