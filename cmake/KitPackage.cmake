@@ -200,6 +200,7 @@ if(NOT KIT_SANITIZE)
   endif()
   add_test(NAME kit_install
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/install_test.sh
-      ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_C_COMPILER} "${sysroot}" "${run256}" "${run512}")
+      ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${CMAKE_C_COMPILER} "${sysroot}" "${run256}" "${run512}"
+      "$<CONFIG>")
   set_tests_properties(kit_install PROPERTIES TIMEOUT 600 LABELS package)
 endif()

@@ -8,10 +8,10 @@
 # the installed codaracli, the relocatable objects linked with their
 # libraries, the allocator preloaded.
 # Usage: install_test.sh <build dir> <source dir> <C compiler> <cross sysroot or ""> \
-#                        <run command, SVE 256> <run command, SVE 512>
+#                        <run command, SVE 256> <run command, SVE 512> <build type>
 # The run commands are empty natively and qemu command lines in the cross build.
 set -uo pipefail
-build=$1 source=$2 cc=$3 sysroot=$4
+build=$1 source=$2 cc=$3 sysroot=$4 build_type=$7
 read -r -a run <<<"$5"
 read -r -a run512 <<<"$6"
 work=$(mktemp -d)
@@ -88,6 +88,11 @@ if cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2
   # each library three times (through its version links). With debug
   # information it was 115 MiB.
   [ $cross = 1 ] && arch=arm64 max_kib=20480
+  # Unoptimised code is about ten times larger (libtrovec stripped: 17.6 MB
+  # against 1.6 MB), so a cross Debug tree is held to what it measured
+  # (131 MiB) with a quarter more. The native Debug tree (1.8 MiB) keeps
+  # the native bound.
+  [ $cross = 1 ] && [ "$build_type" = Debug ] && max_kib=163840
   info=$(dpkg-deb --info "$deb")
   for field in "Package: rhokit" "Version: $version" "Architecture: $arch" \
       "Maintainer: rhokit maintainers <rhokit@localhost>" \

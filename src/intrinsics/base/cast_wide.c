@@ -16,11 +16,7 @@ TROVEC_API __m256 _mm256_castps128_ps256(__m128 a) {
 }
 /* Only the low 16 bytes of the result buffer are written: the upper half
  * is undefined on x86, and this is the cheap form. */
-TROVEC_API __m256d _mm256_castpd128_pd256(__m128d a) {
-  __m256d r;
-  memcpy(r.__u8, &a, 16);
-  return r;
-}
+TV_STORE_LOW16(_mm256_castpd128_pd256)
 #define TV_WIDEN512(name, from, to) \
   TROVEC_API to name(from a) {      \
     to r = {0};                     \

@@ -67,6 +67,13 @@ endforeach()
 # same as libtrovec's. Source options come after the target's, so this wins.
 set_property(SOURCE ${TROVEC_GROUP_sve128vl_own} APPEND PROPERTY COMPILE_OPTIONS -msve-vector-bits=scalable)
 
+# GCC 12 stops with an internal compiler error (in tree_to_uhwi) at -Os on
+# this file's zero-masked 16-bit broadcast, svdup_n_u16_z of a lane read
+# from the operand's image. -O2 compiles it, so a MinSizeRel build takes
+# -O2 for this one file; every other build type is left as it is.
+set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/sve128vl/masked_int.c APPEND PROPERTY
+  COMPILE_OPTIONS $<$<AND:$<CONFIG:MinSizeRel>,$<C_COMPILER_ID:GNU>>:-O2>)
+
 set(TROVEC_ARCH_BASE armv8.2-a+fp16+bf16+i8mm+aes+crc+sha2+sve)
 
 # The 256-bit ternary-logic kernels are plain SVE logic in every build. With
@@ -91,6 +98,13 @@ set(TROVEC_COMMON_FLAGS
   # own body.
   -fno-ipa-icf
   -fno-strict-aliasing
+  # GCC 12 turns a switch that returns SVE predicate constants (tv_pg256
+  # and kin, once -Os leaves a helper taking the lane width uninlined)
+  # into a lookup table holding one byte per lane instead of the
+  # predicate's bits, so the predicates come out wrong. The optimised
+  # build types inline those helpers with a constant width; -Os needs the
+  # conversion off.
+  $<$<CONFIG:MinSizeRel>:-fno-tree-switch-conversion>
   -Wall -Werror=implicit-function-declaration)
 
 # trovec_objects(<target> <vector bits> <march> <TV_BUILD_512> <sources...>)

@@ -98,4 +98,30 @@ static inline __trovec_v128 tv_q_v128(uint64x2_t v) {
     tv_to_;                                                                  \
   })
 
+/* Widening casts that write only the low 16 bytes of the caller's result
+ * storage, the rest keeping what it held. C cannot say so: a function
+ * returning the wide value builds it in a local and copies all of it out,
+ * unless the optimiser builds it in the caller's storage, which -O0 does
+ * not. The body is therefore fixed in assembly, the same in every build
+ * type: the 128-bit argument arrives in x0/x1, the result storage in x8.
+ *   TV_STORE_LOW16(_mm256_castpd128_pd256)          the export alone
+ *   TV_STORE_LOW16_TWIN(_mm256_castph128_ph256)     export + hidden _sve
+ * The C prototype comes from the public header (and, for the twin, from
+ * the macro); only the entry is written here. */
+#define TV_STORE_LOW16_SYM_(sym)                                             \
+  "\t.globl " sym "\n\t.type " sym ", %function\n"
+#define TV_STORE_LOW16_BODY_(sym)                                            \
+  sym ":\n\t.cfi_startproc\n\tstp x0, x1, [x8]\n\tret\n\t.cfi_endproc\n"     \
+  "\t.size " sym ", .-" sym "\n"
+#define TV_STORE_LOW16(name)                                                 \
+  __asm__("\t.pushsection .text\n\t.p2align 4\n" TV_STORE_LOW16_SYM_(#name) \
+          TV_STORE_LOW16_BODY_(#name) "\t.popsection\n");
+#define TV_STORE_LOW16_TWIN(name)                                            \
+  TV_HIDDEN __typeof__(name) name##_sve;                                     \
+  __asm__("\t.pushsection .text\n\t.p2align 4\n"                            \
+          TV_STORE_LOW16_SYM_(#name "_sve") "\t.hidden " #name "_sve\n"      \
+          TV_STORE_LOW16_SYM_(#name) #name ":\n"                             \
+          TV_STORE_LOW16_BODY_(#name "_sve") "\t.size " #name ", .-" #name   \
+          "\n\t.popsection\n");
+
 #endif

@@ -69,13 +69,9 @@ TV_CAST_PH(_mm256_castph_ps, __m256, __m256h)
 TV_CAST_PH(_mm256_castph_si256, __m256i, __m256h)
 
 /* Widening: only the low 16 bytes of the caller's result storage are
- * written (the result is built in that storage, whose upper half keeps
- * what it held). Narrowing reads only the low 16 bytes of a. */
-TV_SVE256(__m256h, _mm256_castph128_ph256, (__m128h a)) {
-  __m256h r;
-  r.__half[0] = a.__whole;
-  return r;
-}
+ * written, its upper half keeps what it held. Narrowing reads only the
+ * low 16 bytes of a. */
+TV_STORE_LOW16_TWIN(_mm256_castph128_ph256)
 TV_SVE256(__m128h, _mm256_castph256_ph128, (__m256h a)) { return TV_PART128(a, 0); }
 TV_SVE256(__m256h, _mm256_zextph128_ph256, (__m128h a)) {
   __m256h r;

@@ -27,7 +27,12 @@
 #define TV5_CV_BYTES(N, n) (512 / (N) * (n) / 8)
 /* Every piece converted by K and stored under the predicate PRED
  * (TV5_PG, or a mask predicate of h). */
+/* The kernels load the source themselves, and a by-reference argument
+ * is memory no one else sees, so the compiler may load and convert it
+ * before the FPCR write of TV5_CV_UNDER (-Os does); marking the source
+ * as rewritten here, after that write, keeps the conversion inside. */
 #define TV5_CV_PIECES(r, a, N, sb, n, K, PRED)                               \
+  __asm__ volatile("" : "+m"(a));                                            \
   TV5_FOR(h) {                                                               \
     svuint##N##_t v_ = K(tv_pg512(N), TV5_CV_SRC(&(a), N, sb));              \
     TV_FP_PIN(v_);                                                           \

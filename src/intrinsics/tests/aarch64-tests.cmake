@@ -173,8 +173,9 @@ target_link_libraries(trovec_avx512_link PRIVATE trovec ${CMAKE_DL_LIBS})
 add_test(NAME trovec_avx512_link COMMAND trovec_avx512_link)
 # Its symbols: each function under its plain name and its hidden _sve
 # alias at the same address; nothing undefined but library functions (the
-# tables it reads are its own copies) and the C library calls of its
-# start-up vector-length check.
+# tables it reads are its own copies), the C library calls of its
+# start-up vector-length check and the memory functions the compiler
+# calls for block copies (see the check).
 add_test(NAME trovec_avx512_symbols
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECT=${avx512_object}
     -DLIB=$<TARGET_FILE:trovec> -DALLOW=abort,getauxval,write

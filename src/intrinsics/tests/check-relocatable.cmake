@@ -2,7 +2,11 @@
 # under a plain name is also defined as <name>_sve at the same address, and
 # every symbol it leaves undefined is a function that libtrovec exports
 # (so no data object is resolved against the library, which exports none),
-# or one of the C library functions named in ALLOW.
+# one of the C library functions named in ALLOW, or one of memcpy, memmove,
+# memset and memcmp. GCC may emit calls to those four for block copies and
+# clears in any build (unoptimised ones do for every struct copy), and
+# even a freestanding C environment must provide them; the object is
+# always linked into a C program, and libtrovec itself needs the C library.
 # Run as: cmake -DNM=... -DOBJECT=... -DLIB=... [-DALLOW=f1,f2] [-DMEMBERS=n] -P this
 # (MEMBERS: the number of functions the object must carry).
 execute_process(COMMAND ${NM} ${OBJECT} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
@@ -34,12 +38,10 @@ foreach(line ${exported})
   string(REGEX REPLACE "^[0-9a-f]+ [TWi] " "" name "${line}")
   set(lib_${name} 1)
 endforeach()
-if(ALLOW)
-  string(REPLACE "," ";" allowed "${ALLOW}")
-  foreach(name ${allowed})
-    set(lib_${name} 1)
-  endforeach()
-endif()
+string(REPLACE "," ";" allowed "memcpy,memmove,memset,memcmp,${ALLOW}")
+foreach(name ${allowed})
+  set(lib_${name} 1)
+endforeach()
 string(REGEX MATCHALL " U [A-Za-z0-9_]+" undefined "${text}")
 foreach(line ${undefined})
   string(REGEX REPLACE "^ U " "" name "${line}")
@@ -57,4 +59,4 @@ if(errors)
   string(REPLACE ";" "\n" msg "${errors}")
   message(FATAL_ERROR "${msg}")
 endif()
-message(STATUS "${count} functions, each with its _sve alias; undefined symbols all library functions")
+message(STATUS "${count} functions, each with its _sve alias; undefined symbols all library or allowed C library functions")

@@ -14,7 +14,10 @@ searched for
     `extern __typeof__(twin) plain __attribute__((alias("twin"), ...
     visibility("default")))`, weak for stand-ins),
   - hidden definitions of twins (<plain>_neon, _sve, _neon_vector,
-    _neon_lane).
+    _neon_lane),
+  - entries written in assembly (a top-level __asm__ of string literals):
+    each `.globl <name>` is a definition, hidden when `.hidden <name>` is
+    there too.
 The form of a name in a build is `sve` when its exported entry is SVE code
 (an alias of <name>_sve, or a definition in an SVE unit), `neon` for NEON
 or general-purpose code, and `addition` for a name of the library's own
@@ -64,6 +67,10 @@ ALIAS_RE = re.compile(
     r"alias\s*\(((?:\s*\"[^\"]*\")+)\s*\)\s*,\s*visibility\s*\(\s*\"(\w+)\"\s*\)\s*\)\)")
 VISIBILITY_RE = re.compile(r"visibility\s*\(\s*\"(default|hidden)\"\s*\)\s*\)\)")
 IDENT_RE = re.compile(r"[A-Za-z_]\w*")
+# A top-level asm statement: __asm__ and nothing but string literals.
+ASM_RE = re.compile(r'__asm__\s*\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\)')
+STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
+DIRECTIVE_RE = re.compile(r"\.(globl|hidden)\s+(\w+)")
 
 
 def library_sources(build_dir):
@@ -148,6 +155,13 @@ def scan(text):
         end = skip_attributes(text, skip_balanced(text, paren))
         if text.startswith("{", end):
             defs.append((idents[-1], m.group(1)))
+    for m in ASM_RE.finditer(text):
+        # Adjacent literals join as the compiler joins them; the escapes
+        # (\t, \n) stay as text and end a name as whitespace would.
+        directives = DIRECTIVE_RE.findall("".join(STRING_RE.findall(m.group(1))))
+        hidden = {name for kind, name in directives if kind == "hidden"}
+        defs += [(name, "hidden" if name in hidden else "default")
+                 for kind, name in directives if kind == "globl"]
     aliases = []
     for m in ALIAS_RE.finditer(text):
         target = "".join(re.findall(r"\"([^\"]*)\"", m.group(3)))

@@ -65,16 +65,27 @@ uint64_t Word(const unsigned char *p) {
   return w;
 }
 
+// The two widening casts whose upper half is the caller's: in every build
+// type, whatever the optimiser would make of a C body.
 TEST(Move256Half, WideningCastWritesOnlyTheLowHalf) {
   unsigned char a[16];
   for (int i = 0; i < 16; i++) a[i] = static_cast<unsigned char>(0x80 + i);
   const uint64_t x[8] = {Word(a), Word(a + 8)};
   uint64_t out[2];
-  ResultSlot cast, zext;
-  CallRaw(Fn(&_mm256_castph128_ph256), x, cast.Ret(), out);
+  struct Cast {
+    const char *name;
+    const void *fn;
+  } const casts[] = {{"_mm256_castph128_ph256", Fn(&_mm256_castph128_ph256)},
+                     {"_mm256_castpd128_pd256", Fn(&_mm256_castpd128_pd256)}};
+  for (const Cast &c : casts) {
+    ResultSlot cast;
+    CallRaw(c.fn, x, cast.Ret(), out);
+    EXPECT_EQ(0, std::memcmp(cast.Ret(), a, 16)) << c.name;
+    EXPECT_EQ(0, cast.StrayWrites(0, 16))
+        << c.name << ": bytes 16-31 of the result storage keep what they held";
+  }
+  ResultSlot zext;
   CallRaw(Fn(&_mm256_zextph128_ph256), x, zext.Ret(), out);
-  EXPECT_EQ(0, std::memcmp(cast.Ret(), a, 16));
-  EXPECT_EQ(0, cast.StrayWrites(0, 16)) << "bytes 16-31 of the result storage keep what they held";
   EXPECT_EQ(0, std::memcmp(zext.Ret(), a, 16));
   for (int i = 16; i < 32; i++) EXPECT_EQ(0, zext.Ret()[i]) << "byte " << i;
   EXPECT_EQ(0, zext.StrayWrites());
