@@ -50,8 +50,19 @@ if(KIT_AARCH64 AND NOT KIT_SANITIZE)
   add_test(NAME kit_makefiles_alone
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/makefiles_alone.sh
       ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/makefiles_alone trovec_vl128 trovec_avx512
-      -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}")
+      -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=$<CONFIG>")
   set_tests_properties(kit_makefiles_alone PROPERTIES TIMEOUT 600)
+endif()
+
+# The tree configures under the other generators users build it with, and
+# the exports check reads their compile databases (configuring only).
+if(KIT_AARCH64 AND NOT KIT_SANITIZE)
+  add_test(NAME kit_generators
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/generators_test.sh
+      ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generators ${CMAKE_BINARY_DIR} $<CONFIG>
+      ${TROVEC_PYTHON3} ${PROJECT_SOURCE_DIR}/src/intrinsics/tools/gen-exports.py
+      -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}")
+  set_tests_properties(kit_generators PROPERTIES TIMEOUT 600)
 endif()
 
 # The scripts that run programs from the build, reached through a folder
@@ -65,4 +76,5 @@ if(NOT KIT_SANITIZE)
   add_test(NAME kit_space_in_path
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/space_in_path_test.sh
       ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER} ${space_emulator})
+  kit_tests_read_build_tree(kit_space_in_path)
 endif()

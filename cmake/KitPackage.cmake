@@ -80,7 +80,9 @@ set(KIT_INSTALLED_OBJECTS "")
 foreach(obj trovec_avx512 trovec_vl128)
   if(TARGET ${obj})
     list(APPEND KIT_INSTALLED_OBJECTS ${obj})
-    install(FILES $<TARGET_PROPERTY:${obj},TROVEC_OBJECT> DESTINATION ${KIT_OBJECT_INSTALL_DIR})
+    # The path names the configuration in a multi-configuration tree.
+    get_property(object TARGET ${obj} PROPERTY TROVEC_OBJECT)
+    install(FILES ${object} DESTINATION ${KIT_OBJECT_INSTALL_DIR})
     # `cmake --install --strip` (and cpack) strips the libraries and
     # codaracli; of an object only the debug sections may go, its symbols
     # are what a program links against.

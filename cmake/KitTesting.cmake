@@ -27,6 +27,15 @@ function(kit_add_gtest name)
   endif()
 endfunction()
 
+# kit_tests_read_build_tree(<test>...): the tests run scripts that find
+# programs by their place in the build tree; in a multi-configuration tree
+# KIT_BUILD_CONFIG tells them which configuration's folder holds them.
+function(kit_tests_read_build_tree)
+  if(KIT_MULTI_CONFIG)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "KIT_BUILD_CONFIG=$<CONFIG>")
+  endif()
+endfunction()
+
 # Run a target's tests on a 512-bit SVE machine instead of the default 256.
 function(kit_use_sve512 target)
   if(CMAKE_CROSSCOMPILING)

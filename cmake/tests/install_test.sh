@@ -36,12 +36,12 @@ snapshot() {
 }
 
 # --- install, twice
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+cmake --install "$build" --config "$build_type" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
 outside=$(grep -v "^$prefix/" "$build/install_manifest.txt")
 [ -z "$outside" ] && ok "everything installed under the prefix" || fail "installed outside the prefix: $outside"
 snapshot >"$work/first"
-cmake --install "$build" --prefix "$prefix" >"$work/install2.log" 2>&1 || fail "second cmake --install"
+cmake --install "$build" --config "$build_type" --prefix "$prefix" >"$work/install2.log" 2>&1 || fail "second cmake --install"
 snapshot >"$work/second"
 if cmp -s "$work/first" "$work/second"; then ok "a second install changes nothing"
 else fail "a second install changed:"; diff "$work/first" "$work/second" | head -20; fi
@@ -81,7 +81,7 @@ done
 # stripped of debug information
 cd "$work" || exit 1
 released=""
-if cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1; then
+if cpack --config "$build/CPackConfig.cmake" -C "$build_type" -B "$work/pkg" >"$work/cpack.log" 2>&1; then
   deb=$(ls "$work"/pkg/*.deb) tgz=$(ls "$work"/pkg/*.tar.gz)
   arch=amd64 max_kib=4096
   # Stripped, the cross tree is about 5 MiB; dpkg's Installed-Size counts

@@ -7,6 +7,8 @@
 # native part) and, in the AArch64 build, the intrinsics demo, which links
 # trovec_avx512.o by its path.
 # Usage: space_in_path_test.sh <build dir> <source dir> <C++ compiler> [emulator...]
+# KIT_BUILD_CONFIG names the configuration of a multi-configuration tree
+# (the demos read it too).
 set -u
 real_build=$1 real_source=$2 cxx=$3
 shift 3
@@ -35,7 +37,7 @@ check() {
 }
 
 check "plain new, the allocator preloaded" bash "$source/src/allocator/tests/new_alignment_test.sh" \
-  "$build/src/allocator/librhomallocmt.so" "$source/src/allocator/tests/new_alignment.cpp" \
+  "$build/src/allocator${KIT_BUILD_CONFIG:+/$KIT_BUILD_CONFIG}/librhomallocmt.so" "$source/src/allocator/tests/new_alignment.cpp" \
   "$cxx" "${emulator[@]}"
 if [ ${#emulator[@]} -eq 0 ]; then
   check "the allocator's demo" bash "$source/samples/allocator/demo.sh" "$build" "$room/no aarch64 build"

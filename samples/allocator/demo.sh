@@ -2,13 +2,16 @@
 # librhomallocmt: a sample program and a few everyday commands run on the
 # allocator by LD_PRELOAD, natively and on AArch64 under qemu.
 # Usage: samples/allocator/demo.sh <native build dir> <aarch64 build dir>
+# In trees of a multi-configuration generator, KIT_BUILD_CONFIG names the
+# configuration whose programs to run (they are in its own folder).
 set -euo pipefail
 native=$1 a64=$2
+config=${KIT_BUILD_CONFIG:+/$KIT_BUILD_CONFIG}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=src/allocator/preload.sh
 . "$here/../../src/allocator/preload.sh"
-lib=$native/src/allocator/librhomallocmt.so
-sample=$native/src/allocator/rhomalloc_sample
+lib=$native/src/allocator$config/librhomallocmt.so
+sample=$native/src/allocator$config/rhomalloc_sample
 
 # sample_preloaded <command...>: runs the sample program, which tells which
 # allocator it ran on, and fails when that was not librhomallocmt.
@@ -32,9 +35,9 @@ rm -f "${TMPDIR:-/tmp}/rhomalloc-demo.txt"
 echo "ls -lR /usr/include: $(env "${preload[@]}" ls -lR /usr/include | wc -l) lines" \
      "(C library: $(ls -lR /usr/include | wc -l))"
 
-if [ -x "$a64/src/allocator/rhomalloc_sample" ]; then
+if [ -x "$a64/src/allocator$config/rhomalloc_sample" ]; then
   echo "--- AArch64 (qemu, SVE 256): sample program under the allocator"
-  preload_qemu "$a64/src/allocator/librhomallocmt.so"
+  preload_qemu "$a64/src/allocator$config/librhomallocmt.so"
   sample_preloaded qemu-aarch64 -cpu max,sve256=on -L /usr/aarch64-linux-gnu \
-    "${preload[@]}" "$a64/src/allocator/rhomalloc_sample"
+    "${preload[@]}" "$a64/src/allocator$config/rhomalloc_sample"
 fi

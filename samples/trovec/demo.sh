@@ -13,6 +13,8 @@
 # "clang --target=aarch64-linux-gnu ..." and with clang++ compiling the same
 # sources as C++, linking them with the GCC-built libraries.
 # Usage: demo.sh <native-build-dir> <aarch64-build-dir> [<compiler command> [c|c++]]
+# In a tree of a multi-configuration generator, KIT_BUILD_CONFIG names the
+# configuration whose libraries to link (they are in its own folder).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -23,7 +25,7 @@ if ! command -v "${aarch64_cc[0]}" >/dev/null; then
   echo "skipped: ${aarch64_cc[0]} is not installed"
   exit 77
 fi
-libdir=$(cd "$aarch64_dir/src/intrinsics" && pwd)
+libdir=$(cd "$aarch64_dir/src/intrinsics${KIT_BUILD_CONFIG:+/$KIT_BUILD_CONFIG}" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 sysroot=/usr/aarch64-linux-gnu

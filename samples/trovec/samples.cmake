@@ -46,4 +46,5 @@ foreach(lang c c++)
     COMMAND bash ${TROVEC_SAMPLE_DIR}/demo.sh - ${CMAKE_BINARY_DIR}
       "${driver} --target=aarch64-linux-gnu -Wall -Wextra -Werror" ${lang})
   set_tests_properties(trovec_sample_clang_${suffix} PROPERTIES SKIP_RETURN_CODE 77)
+  kit_tests_read_build_tree(trovec_sample_clang_${suffix})
 endforeach()

@@ -192,7 +192,12 @@ function(trovec_relocatable name libraries own bits)
       ${CMAKE_SOURCE_DIR}/include/trovec ${CMAKE_CURRENT_SOURCE_DIR}/include)
     list(APPEND objects $<TARGET_OBJECTS:${name}_parts>)
   endif()
+  # Beside the libraries: a multi-configuration tree has one per
+  # configuration, in the configuration's folder.
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
+  if(KIT_MULTI_CONFIG)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/$<CONFIG>/${name}.o)
+  endif()
   # The hidden copies become local to the object, so that a program can
   # link several of these objects; the hidden _sve aliases stay global.
   add_custom_command(OUTPUT ${output}

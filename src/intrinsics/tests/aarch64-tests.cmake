@@ -148,7 +148,7 @@ add_test(NAME trovec_exports
     --lib256 $<TARGET_FILE:trovec> --lib512 $<TARGET_FILE:trovec512>)
 add_test(NAME trovec_exports_list
   COMMAND ${TROVEC_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen-exports.py
-    --build ${CMAKE_BINARY_DIR} --check --jobs 2)
+    --build ${CMAKE_BINARY_DIR} --config $<CONFIG> --check --jobs 2)
 
 # The 256-bit SVE unit is complete: libtrovec exports all its names,
 # libtrovec512 too, and some harness family runs each SVE-only one there.
@@ -156,12 +156,15 @@ add_test(NAME trovec_exports_list
 # no x86 value to compare, only a footprint).
 list(APPEND TROVEC_SVE512_RUNNERS $<TARGET_FILE:trovec_unit_sve512>)
 string(REPLACE ";" "\n" runners "${TROVEC_SVE512_RUNNERS}")
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt CONTENT "${runners}\n")
+# The programs' paths name the configuration under a multi-configuration
+# generator, so each configuration has its own list.
+set(runners_file ${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners_$<CONFIG>.txt)
+file(GENERATE OUTPUT ${runners_file} CONTENT "${runners}\n")
 add_test(NAME trovec_sve256_members
   COMMAND ${CMAKE_COMMAND}
     -DNM=${CMAKE_NM} -DLIB256=$<TARGET_FILE:trovec> -DLIB512=$<TARGET_FILE:trovec512>
     -DNAMES=${CMAKE_CURRENT_SOURCE_DIR}/tests/sve256-names.txt
-    -DRUNNERS=${CMAKE_CURRENT_BINARY_DIR}/trovec_sve512_runners.txt
+    -DRUNNERS=${runners_file}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-members.cmake)
 
 # The relocatable object links into a program together with libtrovec.

@@ -10,7 +10,10 @@
 # a few at a time, and a unit with a source it rejects is left out, the
 # compiler's first error naming what is missing. Verdicts are cached, keyed
 # on the command and on the text of the source and of the headers beside
-# it, so a later configure checks only what changed.
+# it, so a later configure checks only what changed. A multi-configuration
+# tree has one set of targets for all its configurations: a source is
+# checked with each configuration's flags (the same command once) and left
+# out of all where one of them rejects it.
 #
 #   trovec_x86_check(<unit> <C|CXX> <source> <flags>)  queue a source of a unit
 #   trovec_x86_run_checks()  sets TROVEC_X86_SKIP_<unit> to why the compiler
@@ -80,7 +83,11 @@ function(trovec_x86_run_checks)
   else()
     set(stop -fsyntax-only)
   endif()
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  if(KIT_MULTI_CONFIG)
+    set(configs ${CMAKE_CONFIGURATION_TYPES})
+  else()
+    set(configs ${CMAKE_BUILD_TYPE})
+  endif()
   set(std_C ${CMAKE_C11_EXTENSION_COMPILE_OPTION})
   set(std_CXX ${CMAKE_CXX17_STANDARD_COMPILE_OPTION})
 
@@ -93,18 +100,31 @@ function(trovec_x86_run_checks)
     list(GET parts 1 lang)
     list(GET parts 2 source)
     list(GET parts 3 flags)
-    separate_arguments(flag_list UNIX_COMMAND
-      "${CMAKE_${lang}_FLAGS} ${CMAKE_${lang}_FLAGS_${config}} ${flags}")
-    set(cmd_${n} ${CMAKE_${lang}_COMPILER} ${std_${lang}} ${include_dirs} ${flag_list} ${stop} ${source})
     file(SHA256 ${source} sum)
-    string(SHA256 key "${CMAKE_${lang}_COMPILER_VERSION}|${cmd_${n}}|${sum}|${header_sums}")
-    set(verdict_${n} TROVEC_X86_VERDICT_${key})
-    set(unit_${n} ${unit})
-    set(lang_${n} ${lang})
-    if(NOT DEFINED CACHE{${verdict_${n}}})
-      list(APPEND pending ${n})
-    endif()
-    math(EXPR n "${n} + 1")
+    set(keys "")
+    foreach(config IN LISTS configs)
+      string(TOUPPER "${config}" upper)
+      separate_arguments(flag_list UNIX_COMMAND
+        "${CMAKE_${lang}_FLAGS} ${CMAKE_${lang}_FLAGS_${upper}} ${flags}")
+      set(cmd ${CMAKE_${lang}_COMPILER} ${std_${lang}} ${include_dirs} ${flag_list} ${stop} ${source})
+      string(SHA256 key "${CMAKE_${lang}_COMPILER_VERSION}|${cmd}|${sum}|${header_sums}")
+      if(key IN_LIST keys)
+        continue()
+      endif()
+      list(APPEND keys ${key})
+      set(cmd_${n} ${cmd})
+      set(verdict_${n} TROVEC_X86_VERDICT_${key})
+      set(unit_${n} ${unit})
+      set(lang_${n} ${lang})
+      set(config_${n} "")
+      if(KIT_MULTI_CONFIG)
+        set(config_${n} " (${config})")
+      endif()
+      if(NOT DEFINED CACHE{${verdict_${n}}})
+        list(APPEND pending ${n})
+      endif()
+      math(EXPR n "${n} + 1")
+    endforeach()
   endforeach()
 
   # Three at a time (the sources are large), as concurrent processes of
@@ -141,7 +161,7 @@ function(trovec_x86_run_checks)
     set(reason "$CACHE{${verdict_${i}}}")
     if(NOT reason STREQUAL "" AND NOT DEFINED TROVEC_X86_SKIP_${unit_${i}})
       set(TROVEC_X86_SKIP_${unit_${i}}
-        "${CMAKE_${lang_${i}}_COMPILER_ID} ${CMAKE_${lang_${i}}_COMPILER_VERSION} cannot build it: ${reason}")
+        "${CMAKE_${lang_${i}}_COMPILER_ID} ${CMAKE_${lang_${i}}_COMPILER_VERSION}${config_${i}} cannot build it: ${reason}")
       set(TROVEC_X86_SKIP_${unit_${i}} "${TROVEC_X86_SKIP_${unit_${i}}}" PARENT_SCOPE)
     endif()
   endforeach()

@@ -29,7 +29,10 @@ builds define beside the export; a twin one build lacks is listed as
 Hidden twins with no exported plain name (helpers with no x86 name, such
 as _mm512_copy_si512_neon) follow in a section of their own.
 
-  gen-exports.py --build build/aarch64 [--write | --check] [--jobs N]
+  gen-exports.py --build build/aarch64 [--config <name>] [--write | --check] [--jobs N]
+  gen-exports.py --build build/aarch64 [--config <name>] --list-sources
+(the last prints the library sources found in the compile database, one
+"<source> <unit> <builds>" line each, and reads nothing else).
 """
 
 import argparse
@@ -60,7 +63,11 @@ SVE_UNITS = ("sve128vl", "sve256", "sve512")
 STUB_HEADERS = ("arm_neon.h", "arm_sve.h", "arm_fp16.h", "arm_bf16.h", "arm_acle.h")
 
 # Object files of the two libraries: the shared groups, and each build's own.
-OBJECT_RE = re.compile(r"/CMakeFiles/trovec(512)?_(common_)?(\w+?)_objs\.dir/")
+# Ninja names them from the build's root (src/intrinsics/CMakeFiles/...),
+# Make from the target's own folder (CMakeFiles/...). Below the target's
+# folder comes the source's path (<unit>/<file>.c.o), after the
+# configuration's name under a multi-configuration generator.
+OBJECT_RE = re.compile(r"(?:^|[\s/])CMakeFiles/trovec(512)?_(common_)?(\w+?)_objs\.dir/(\S+)")
 
 ALIAS_RE = re.compile(
     r"extern\s+__typeof__\s*\(\s*\w+\s*\)\s*(\w+)\s*__attribute__\s*\(\(\s*(weak\s*,\s*)?"
@@ -73,16 +80,24 @@ STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 DIRECTIVE_RE = re.compile(r"\.(globl|hidden)\s+(\w+)")
 
 
-def library_sources(build_dir):
-    """[(command, directory, file, unit, builds)] for every library object."""
-    with open(os.path.join(build_dir, "compile_commands.json")) as f:
+def library_sources(build_dir, config=None):
+    """[(command, directory, file, unit, builds)] for every library object
+    (of one configuration, where the database holds several)."""
+    database = os.path.join(build_dir, "compile_commands.json")
+    with open(database) as f:
         entries = json.load(f)
     sources = []
+    configs = set()
     for e in entries:
         m = OBJECT_RE.search(e["command"])
         if not m:
             continue
-        is512, common, group = m.groups()
+        is512, common, group, below = m.groups()
+        if below.count("/") > 1:
+            entry_config = below.split("/", 1)[0]
+            configs.add(entry_config)
+            if config is not None and entry_config != config:
+                continue
         if common:
             builds = (256, 512)
         elif group.endswith("_own"):
@@ -91,6 +106,12 @@ def library_sources(build_dir):
             continue  # not a library group (tests, objects, bindings)
         unit = os.path.basename(os.path.dirname(e["file"]))
         sources.append((e["command"], e["directory"], e["file"], unit, builds))
+    if len(configs) > 1 and config is None:
+        raise RuntimeError("%s holds the configurations %s: name one with --config"
+                           % (database, ", ".join(sorted(configs))))
+    if config is not None and configs and config not in configs:
+        raise RuntimeError("%s holds no configuration %s (only %s)"
+                           % (database, config, ", ".join(sorted(configs))))
     return sources
 
 
@@ -204,8 +225,8 @@ class Build:
         return self.form(target)
 
 
-def registry(build_dir, jobs):
-    sources = library_sources(build_dir)
+def registry(build_dir, config, jobs):
+    sources = library_sources(build_dir, config)
     if not sources:
         raise RuntimeError("no library sources in %s/compile_commands.json" % build_dir)
     builds = {256: Build(256), 512: Build(512)}
@@ -275,15 +296,23 @@ def render(names, builds):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", required=True, help="the AArch64 build directory")
+    ap.add_argument("--config", help="the configuration to read, in a build of several")
     ap.add_argument("--output", default=LIST)
     mode = ap.add_mutually_exclusive_group()
     mode.add_argument("--write", action="store_true", help="write the list (default)")
     mode.add_argument("--check", action="store_true",
                       help="fail when the committed list differs from the sources")
+    mode.add_argument("--list-sources", action="store_true",
+                      help="print the library sources the compile database gives")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = ap.parse_args()
 
-    text, errors = render(family_prototypes(FAMILY_DIR), registry(args.build, args.jobs))
+    if args.list_sources:
+        sources = library_sources(args.build, args.config)
+        for _, _, path, unit, builds in sorted(sources, key=lambda s: (s[2], s[4])):
+            print(path, unit, ",".join(str(b) for b in builds))
+        return 0 if sources else 1
+    text, errors = render(family_prototypes(FAMILY_DIR), registry(args.build, args.config, args.jobs))
     for e in errors:
         print("gen-exports: " + e, file=sys.stderr)
     if errors:
