@@ -52,11 +52,8 @@ if(KIT_AARCH64 AND NOT KIT_SANITIZE)
       ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/makefiles_alone trovec_vl128 trovec_avx512
       -- "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=$<CONFIG>")
   set_tests_properties(kit_makefiles_alone PROPERTIES TIMEOUT 600)
-endif()
-
-# The tree configures under the other generators users build it with, and
-# the exports check reads their compile databases (configuring only).
-if(KIT_AARCH64 AND NOT KIT_SANITIZE)
+  # The tree configures under the other generators users build it with, and
+  # the exports check reads their compile databases (configuring only).
   add_test(NAME kit_generators
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tests/generators_test.sh
       ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generators ${CMAKE_BINARY_DIR} $<CONFIG>
