@@ -36,8 +36,9 @@ check() {
   fi
 }
 
+allocator=$build/src/allocator${KIT_BUILD_CONFIG:+/$KIT_BUILD_CONFIG}
 check "plain new, the allocator preloaded" bash "$source/src/allocator/tests/new_alignment_test.sh" \
-  "$build/src/allocator${KIT_BUILD_CONFIG:+/$KIT_BUILD_CONFIG}/librhomallocmt.so" "$source/src/allocator/tests/new_alignment.cpp" \
+  "$allocator/librhomallocmt.so" "$source/src/allocator/tests/new_alignment.cpp" \
   "$cxx" "${emulator[@]}"
 if [ ${#emulator[@]} -eq 0 ]; then
   check "the allocator's demo" bash "$source/samples/allocator/demo.sh" "$build" "$room/no aarch64 build"
